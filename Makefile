@@ -1,0 +1,32 @@
+# The two commands of the README, each doing all setup on a fresh Debian machine.
+#   make test            build both builds and run every test
+#   make run ARGS='...'  build QuenvixW.exe and start it under Wine
+.PHONY: test run bench fuzz deps native windows clean
+
+ARGS ?=
+
+deps:
+	@scripts/ensure-deps
+
+native: deps
+	cmake --preset native
+	cmake --build --preset native
+
+windows: deps
+	cmake --preset windows
+	cmake --build --preset windows
+
+# Runs the Windows tests even when a native one failed, then fails if either did.
+test: native windows
+	@status=0; \
+	ctest --preset native || status=1; \
+	ctest --preset windows || status=1; \
+	exit $$status
+
+run: deps
+	cmake --preset windows
+	cmake --build --preset windows --target QuenvixW
+	scripts/run-under-wine $(ARGS)
+
+clean:
+	rm -rf build

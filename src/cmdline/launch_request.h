@@ -1,0 +1,19 @@
+#pragma once
+// The program's own command line, parsed: the credentials that pre-fill the dialog, the
+// options handed on to Quenvix, and the program to run.
+#include <string>
+
+namespace quenvix {
+
+struct LaunchRequest {
+    std::u16string User;
+    std::u16string Password;
+    std::u16string Domain;
+    std::u16string Options;  // empty, or pieces each preceded by one space
+    std::u16string Program;  // the last token; empty when the command line holds none
+};
+
+// Parses `commandLine` (everything after the program's own path) into `request`.
+void ParseLaunchRequest(std::u16string commandLine, LaunchRequest& request);
+
+}  // namespace quenvix

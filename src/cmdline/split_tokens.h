@@ -1,0 +1,23 @@
+#pragma once
+// Splits a text into tokens at delimiter characters, keeping quoted stretches (and their
+// quote characters) inside the tokens.
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quenvix {
+
+// A set of one-character texts, given as nothing (the default), one text, or an array.
+using CharSetArgument = std::variant<std::monostate, std::u16string, std::vector<std::u16string>>;
+
+// Number of elements of `value` in dimension `dimension` (from 1). Throws RuntimeError 13
+// when `value` is not an array, 9 when `dimension` <= 0; 0 for any other dimension.
+std::int32_t DimensionLength(const CharSetArgument& value, std::int32_t dimension);
+
+// Fills `tokens` (emptied first) with the tokens of `text` and returns their count.
+// Default delimiter: the space; default quote: the double quotation mark.
+std::int32_t SplitTokens(std::u16string text, std::vector<std::u16string>& tokens,
+                         const CharSetArgument& delimiters = {}, const CharSetArgument& quotes = {});
+
+}  // namespace quenvix

@@ -1,0 +1,59 @@
+#include "common/win32/win32_error.h"
+
+#include <string>
+
+#include "common/win32/wide.h"
+#include "common/win32/windows_headers.h"
+
+namespace quenvix {
+
+Win32Error::Win32Error(const char* operation, std::uint32_t code)
+    : std::runtime_error(std::string(operation) + " failed with Windows error " + std::to_string(code)),
+      code_(code) {}
+
+void ThrowLastError(const char* operation) {
+    throw Win32Error(operation, GetLastError());
+}
+
+namespace {
+
+std::u16string FormatSystemMessage(DWORD code, DWORD language) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        code, language, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::u16string text;
+    if (length != 0 && buffer != nullptr) text = ToU16({buffer, length});
+    if (buffer != nullptr) LocalFree(buffer);
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r' || text.back() == u' ')) text.pop_back();
+    return text;
+}
+
+// The system texts of the errors a process start meets most, for systems that have
+// no Japanese message table.
+std::u16string JapaneseTextOf(DWORD code) {
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND: return u"指定されたファイルが見つかりません。";
+    case ERROR_PATH_NOT_FOUND: return u"指定されたパスが見つかりません。";
+    case ERROR_ACCESS_DENIED: return u"アクセスが拒否されました。";
+    case ERROR_BAD_EXE_FORMAT: return u"有効な Win32 アプリケーションではありません。";
+    case ERROR_FILENAME_EXCED_RANGE: return u"ファイル名または拡張子が長すぎます。";
+    case ERROR_INVALID_PARAMETER: return u"パラメーターが間違っています。";
+    case ERROR_NOT_ENOUGH_MEMORY: return u"このコマンドを実行するのに十分な記憶域がありません。";
+    case 740:  // ERROR_ELEVATION_REQUIRED, missing from some SDK headers
+         return u"要求された操作には管理者特権が必要です。";
+    default: return {};
+    }
+}
+
+}  // namespace
+
+std::u16string SystemErrorText(std::uint32_t code) {
+    std::u16string text = FormatSystemMessage(code, MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN));
+    if (text.empty()) text = JapaneseTextOf(code);
+    if (text.empty()) text = FormatSystemMessage(code, 0);
+    if (text.empty()) text = u"エラー " + ToU16(std::to_wstring(code));
+    return text;
+}
+
+}  // namespace quenvix

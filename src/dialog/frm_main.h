@@ -1,0 +1,47 @@
+#pragma once
+// The run-as dialog's logic: start-up, usage message, field behaviour and the launch on
+// OK. It knows the controls only through FormControls, so it runs the same against the
+// Win32 dialog and against the tests' fake.
+#include <exception>
+
+#include "account/account_queries.h"
+#include "cmdline/launch_request.h"
+#include "dialog/form_controls.h"
+#include "dialog/platform.h"
+#include "launch/process_starter.h"
+
+namespace quenvix {
+
+class FrmMain {
+public:
+    FrmMain(FormControls& controls, Platform& platform, AccountQueries& account, ProcessStarter& starter);
+
+    // Events, one at a time on the user-interface thread.
+    void Load();
+    void OptsClick(int index);
+    void TxtsMouseDown(int index);
+    void TxtsMouseUp(int index);
+    void TxtsGotFocus(int index);
+    void CmdOkClick();
+    void CmdCancelClick();
+
+    const LaunchRequest& Request() const noexcept { return request_; }
+
+private:
+    void ShowUsage();
+    void EnableCredentials(bool enabled);
+    void PerformLaunch();
+
+    FormControls& controls_;
+    Platform& platform_;
+    AccountQueries& account_;
+    ProcessStarter& starter_;
+    LaunchRequest request_;
+    bool mouseIsDown_ = false;
+};
+
+// What the toolkit does with an error that leaves an event handler: a message box with
+// the error's number and text and the error icon. The caller then ends the program.
+void ReportUnhandledError(Platform& platform, const std::exception& error);
+
+}  // namespace quenvix
