@@ -23,6 +23,15 @@ test: native windows
 	ctest --preset windows || status=1; \
 	exit $$status
 
+# Benchmarks: start-up, footprint and parser scaling, printed as one table.
+bench: deps
+	scripts/run-benchmarks
+
+# Every fuzz target for a bounded time (FUZZ_SECONDS per target).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	scripts/run-fuzzers $(FUZZ_SECONDS)
+
 run: deps
 	cmake --preset windows
 	cmake --build --preset windows --target QuenvixW
