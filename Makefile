@@ -1,7 +1,7 @@
 # The two commands of the README, each doing all setup on a fresh Debian machine.
 #   make test            build both builds and run every test
 #   make run ARGS='...'  build QuenvixW.exe and start it under Wine
-.PHONY: test run bench fuzz deps native windows clean
+.PHONY: test run bench fuzz fuzz-build deps native windows clean
 
 ARGS ?=
 
@@ -16,11 +16,17 @@ windows: deps
 	cmake --preset windows
 	cmake --build --preset windows
 
-# Runs the Windows tests even when a native one failed, then fails if either did.
-test: native windows
+# libFuzzer targets, built with clang; `make test` gives each a short bounded pass.
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+# Runs every suite even when an earlier one failed, then fails if any did.
+test: native windows fuzz-build
 	@status=0; \
 	ctest --preset native || status=1; \
 	ctest --preset windows || status=1; \
+	ctest --preset fuzz || status=1; \
 	exit $$status
 
 # Benchmarks: start-up, footprint and parser scaling, printed as one table.

@@ -22,7 +22,7 @@ enum class Control {
 Control Opts(int index);
 Control Lbls(int index);
 Control Txts(int index);
-int IndexOf(Control control);  // index within its array
+int IndexOf(Control control);  // index within its array; -1 for a control of no array
 
 // System colours as the form stores them.
 inline constexpr std::uint32_t kColorWindowBackground = 0x80000005;

@@ -31,6 +31,9 @@ private:
     void ShowUsage();
     void EnableCredentials(bool enabled);
     void PerformLaunch();
+    void LaunchAsEnteredUser();
+    // Starts one process; a start that fails is reported to the user, not raised.
+    void StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode);
 
     FormControls& controls_;
     Platform& platform_;

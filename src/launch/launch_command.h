@@ -13,9 +13,10 @@ namespace quenvix {
 bool IsDirectStart(std::u16string_view user, std::u16string_view domain, std::u16string_view currentUser,
                    std::u16string_view defaultDomain);
 
-// Appends `value` as one argument: unchanged when it holds no space, tab, line feed,
-// vertical tab or double quote, or already stands in one pair of double quotes with no
-// other quote inside; otherwise quoted by the rules Windows programs parse.
+// Appends `value` as one argument: unchanged when it is not empty and holds no space,
+// tab, line feed, vertical tab or double quote, or already stands in one pair of double
+// quotes with no other quote inside; otherwise quoted by the rules Windows programs parse
+// (the empty value becomes "").
 void AppendArgument(SecretText& commandLine, std::u16string_view value);
 
 // "Quenvix /user U[ /password P][ /domain D] <options> <program>", where `options` is

@@ -1,0 +1,80 @@
+// Composes a Quenvix command line from arbitrary values and parses it back by the rules
+// Windows programs use: every credential must arrive as exactly one argument, and the
+// options and the program must end the line as written.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "launch/launch_command.h"
+#include "windows_argv_parser.h"
+
+namespace {
+
+using quenvix::test::DoubleQuoteRule;
+
+// The input is UTF-16LE; U+0000 separates user, password, domain, options and program.
+std::vector<std::u16string> SplitFields(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::u16string> fields(1);
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        const auto unit = static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+        if (unit == u'\0' && fields.size() < 5) {
+            fields.emplace_back();
+        } else {
+            fields.back().push_back(unit);
+        }
+    }
+    fields.resize(5);
+    return fields;
+}
+
+// Such a value is passed on as the user wrote it, so it need not parse back to itself,
+// and what follows it may parse differently too.
+bool StandsInOwnQuotes(std::u16string_view value) {
+    return value.size() >= 2 && value.front() == u'"' && value.back() == u'"' &&
+           value.substr(1, value.size() - 2).find(u'"') == std::u16string_view::npos;
+}
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::u16string> fields = SplitFields(data, size);
+    const std::u16string& user = fields[0];
+    const std::u16string& password = fields[1];
+    const std::u16string& domain = fields[2];
+    const std::u16string& options = fields[3];
+    const std::u16string& program = fields[4];
+
+    const quenvix::SecretText line = quenvix::ComposeQuenvixCommandLine(user, password, domain, options, program);
+    const std::u16string_view text = line.View();
+    Check(text.starts_with(u"Quenvix /user "));
+    Check(text.ends_with(options + u" " + program));
+
+    struct Credential {
+        std::u16string_view switchName;
+        const std::u16string& value;
+    };
+    std::vector<Credential> credentials{{u"/user", user}};
+    if (!password.empty()) credentials.push_back({u"/password", password});
+    if (!domain.empty()) credentials.push_back({u"/domain", domain});
+
+    for (const auto rule : {DoubleQuoteRule::CRuntime, DoubleQuoteRule::CommandLineToArgvW}) {
+        const std::vector<std::u16string> arguments = quenvix::test::ParseWindowsArguments(text, rule);
+        Check(!arguments.empty() && arguments[0] == u"Quenvix");
+        std::size_t next = 1;
+        for (const Credential& credential : credentials) {
+            Check(next + 1 < arguments.size());
+            Check(arguments[next] == credential.switchName);
+            if (StandsInOwnQuotes(credential.value)) break;
+            Check(arguments[next + 1] == credential.value);
+            next += 2;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,94 @@
+// ParseLaunchRequest on arbitrary texts: the whole input is the command line, read as
+// UTF-16 units. Every field must be made of the tokens SplitTokens finds in it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cmdline/launch_request.h"
+#include "cmdline/split_tokens.h"
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+
+namespace quenvix::fuzz {
+namespace {
+
+bool Equal(const LaunchRequest& a, const LaunchRequest& b) {
+    return a.User == b.User && a.Password == b.Password && a.Domain == b.Domain && a.Options == b.Options &&
+           a.Program == b.Program;
+}
+
+bool IsToken(std::u16string_view value, const std::vector<std::u16string>& tokens) {
+    for (const std::u16string& token : tokens) {
+        if (token == value) return true;
+    }
+    return false;
+}
+
+// Switch names match whatever their case; any lower-casing agrees on ASCII letters.
+bool IsKnownSwitch(std::u16string_view token) {
+    std::u16string lower(token);
+    for (char16_t& c : lower) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    return lower == u"/user" || lower == u"/password" || lower == u"/domain";
+}
+
+// A credential is empty or one whole token, and never a switch: a switch that a switch
+// follows leaves its field empty.
+void CheckCredential(std::u16string_view value, const std::vector<std::u16string>& tokens) {
+    QUENVIX_FUZZ_CHECK(value.empty() || (IsToken(value, tokens) && value.front() != u'/'));
+}
+
+// Options is a run of " token" pieces, the tokens in command-line order. Taking the
+// earliest token that fits is safe: a token that is a prefix of another up to a space
+// opens an unclosed quote, so it is the last token and comes last anyway.
+void CheckOptions(std::u16string_view options, const std::vector<std::u16string>& tokens) {
+    std::size_t next = 0;
+    while (!options.empty()) {
+        QUENVIX_FUZZ_CHECK(options.front() == u' ');
+        options.remove_prefix(1);
+        bool matched = false;
+        for (; next < tokens.size() && !matched; ++next) {
+            const std::u16string& token = tokens[next];
+            matched = options.starts_with(token) && (options.size() == token.size() || options[token.size()] == u' ');
+            if (matched) {
+                QUENVIX_FUZZ_CHECK(!IsKnownSwitch(token));
+                options.remove_prefix(token.size());
+            }
+        }
+        QUENVIX_FUZZ_CHECK(matched);
+    }
+}
+
+}  // namespace
+}  // namespace quenvix::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace quenvix;
+    using namespace quenvix::fuzz;
+    FuzzInput input(data, size);
+    const std::u16string commandLine = input.TakeRest();
+
+    std::vector<std::u16string> tokens;
+    SplitTokens(commandLine, tokens, std::vector<std::u16string>{u" ", u"\t"}, std::u16string(u"\""));
+
+    // Whatever the request held before is replaced.
+    LaunchRequest request{u"old user", u"old password", u"old domain", u" old", u"old"};
+    ParseLaunchRequest(commandLine, request);
+
+    QUENVIX_FUZZ_CHECK(request.Program == (tokens.empty() ? std::u16string() : tokens.back()));
+    CheckCredential(request.User, tokens);
+    CheckCredential(request.Password, tokens);
+    CheckCredential(request.Domain, tokens);
+    CheckOptions(request.Options, tokens);
+    if (tokens.empty()) {
+        QUENVIX_FUZZ_CHECK(Equal(request, LaunchRequest{}));
+    }
+
+    LaunchRequest again = request;
+    ParseLaunchRequest(commandLine, again);
+    QUENVIX_FUZZ_CHECK(Equal(again, request));
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The run-as dialog as it is stored: the window's settings and every control with its
+// window class, styles, place and caption. Places are in twips on the dialog's client
+// area; the children of Frame1 already carry the frame's offset.
+#include <span>
+#include <string_view>
+
+#include "common/win32/windows_headers.h"
+#include "dialog/form_controls.h"
+
+namespace quenvix {
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct ControlDesign {
+    Control control;
+    int id;
+    const wchar_t* windowClass;
+    DWORD style;  // besides WS_CHILD | WS_VISIBLE
+    DWORD exStyle;
+    std::u16string_view caption;
+    TwipsRect place;
+};
+
+inline constexpr std::u16string_view kFormCaption = u"別のユーザーとして実行";
+inline constexpr int kClientWidthTwips = 5955;
+inline constexpr int kClientHeightTwips = 3735;
+inline constexpr DWORD kFormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+inline constexpr DWORD kFormExStyle = 0;
+
+// Form font: 9 points, weight 400, Shift-JIS character set.
+inline constexpr const wchar_t* kFontFace = L"MS UI Gothic";
+inline constexpr int kFontPoints = 9;
+
+// Every control in creation order, which is also the z-order and the tab order.
+std::span<const ControlDesign> FormDesign() noexcept;
+
+// The design of one control; every Control has one.
+const ControlDesign& DesignOf(Control control);
+
+}  // namespace quenvix

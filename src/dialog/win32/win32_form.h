@@ -1,0 +1,85 @@
+#pragma once
+// The run-as dialog on Win32: a real dialog whose controls implement FormControls, and
+// which raises the events of the FrmMain it hosts.
+#include <array>
+#include <cstdint>
+#include <exception>
+
+#include "common/win32/windows_headers.h"
+#include "dialog/form_controls.h"
+#include "dialog/frm_main.h"
+#include "dialog/win32/unique_handles.h"
+
+namespace quenvix {
+
+class Win32Form final : public FormControls {
+public:
+    // `iconId` names the program's icon among the resources of `instance`.
+    Win32Form(HINSTANCE instance, int iconId, Platform& platform, AccountQueries& account, ProcessStarter& starter);
+    ~Win32Form() override;
+    Win32Form(const Win32Form&) = delete;
+    Win32Form& operator=(const Win32Form&) = delete;
+
+    // Loads the form; unless Load unloaded it, shows it and returns once it is gone.
+    void Run();
+
+    std::u16string Caption(Control control) const override;
+    void SetCaption(Control control, std::u16string_view caption) override;
+    SecretText Text(Control box) const override;
+    void SetText(Control box, std::u16string_view text) override;
+    void SetEnabled(Control control, bool enabled) override;
+    void SetBackColor(Control box, std::uint32_t color) override;
+    void SetSelStart(Control box, std::int32_t start) override;
+    void SetSelLength(Control box, std::int32_t length) override;
+    bool Value(Control option) const override;
+    void Unload() override;
+
+private:
+    // The background of one text box, as BackColor set it.
+    struct BoxBackground {
+        COLORREF color;
+        HBRUSH brush;       // a system brush, or owned's
+        UniqueBrush owned;  // only for colours that are not system colours
+    };
+
+    static INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
+                                             UINT_PTR index, DWORD_PTR form);
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnInitDialog();
+    void OnCommand(int id, int code);
+    void OnDpiChanged(UINT dpi, const RECT& suggested);
+    void OnDestroy() noexcept;
+    INT_PTR OnControlColor(HWND control, HDC dc) const;
+
+    void CreateControls();
+    void ApplyDpi();  // font, icon and places for dpi_
+    void ResizeToClientArea();
+    void Show();
+    void MoveTabStopToSelectedOption();
+
+    // Runs one event handler of the form. An error that leaves it is reported and ends
+    // the program; an Unload ends the dialog once the handler has returned.
+    template <typename Handler>
+    void Raise(Handler&& handler) noexcept;
+    void Fail(const std::exception& error) noexcept;
+    void EndIfRequested() noexcept;
+
+    HWND Item(Control control) const;
+    int BoxIndex(HWND window) const noexcept;
+
+    HINSTANCE instance_;
+    int iconId_;
+    Platform& platform_;
+    FrmMain form_;
+    UniqueWindow owner_;
+    HWND dialog_ = nullptr;
+    UINT dpi_ = 96;
+    UniqueFont font_;
+    UniqueIcon icon_;
+    std::array<BoxBackground, 3> boxBackgrounds_;
+    bool initialising_ = false;
+    bool endRequested_ = false;
+};
+
+}  // namespace quenvix

@@ -1,0 +1,98 @@
+#include "launch/win32/quenvix_tool_search.h"
+
+#include "common/win32/windows_headers.h"
+
+namespace quenvix {
+
+namespace {
+
+// Calls `get(buffer, size)`, a Win32 getter that answers the length it wrote, or a
+// larger one (or `size` itself) when the buffer was too small; empty on failure.
+template <typename Getter>
+std::wstring GrowingQuery(Getter get) {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const UINT length = get(buffer.data(), static_cast<UINT>(buffer.size()));
+        if (length == 0) return {};
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return buffer;
+        }
+        if (buffer.size() >= 32768) return {};
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::wstring ExecutableFolder() {
+    std::wstring path = GrowingQuery([](wchar_t* buffer, UINT size) {
+        return static_cast<UINT>(GetModuleFileNameW(nullptr, buffer, size));
+    });
+    const auto slash = path.find_last_of(L"\\/");
+    if (slash == std::wstring::npos) return {};
+    path.resize(slash);
+    return path;
+}
+
+bool IsAbsoluteFolder(std::wstring_view folder) {
+    const auto isSlash = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    if (folder.size() >= 2 && isSlash(folder[0]) && isSlash(folder[1])) return true;  // UNC
+    return folder.size() >= 3 && folder[1] == L':' && isSlash(folder[2]) &&
+           ((folder[0] >= L'A' && folder[0] <= L'Z') || (folder[0] >= L'a' && folder[0] <= L'z'));
+}
+
+std::wstring EnvironmentValue(const wchar_t* name) {
+    std::wstring value(256, L'\0');
+    for (;;) {
+        const DWORD length = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+        if (length == 0) return {};
+        if (length < value.size()) {
+            value.resize(length);
+            return value;
+        }
+        value.resize(length);  // the size it needs, NUL included
+    }
+}
+
+bool IsFile(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+}  // namespace
+
+std::vector<std::wstring> AbsolutePathFolders(std::wstring_view pathValue) {
+    std::vector<std::wstring> folders;
+    while (!pathValue.empty()) {
+        const auto end = pathValue.find(L';');
+        std::wstring_view entry = pathValue.substr(0, end);
+        pathValue = end == std::wstring_view::npos ? std::wstring_view{} : pathValue.substr(end + 1);
+        if (entry.size() >= 2 && entry.front() == L'"' && entry.back() == L'"')
+            entry = entry.substr(1, entry.size() - 2);
+        if (IsAbsoluteFolder(entry)) folders.emplace_back(entry);
+    }
+    return folders;
+}
+
+std::vector<std::wstring> QuenvixSearchFolders() {
+    std::vector<std::wstring> folders;
+    if (std::wstring own = ExecutableFolder(); !own.empty()) folders.push_back(std::move(own));
+    if (std::wstring system = GrowingQuery(GetSystemDirectoryW); !system.empty()) folders.push_back(std::move(system));
+    if (std::wstring windows = GrowingQuery(GetWindowsDirectoryW); !windows.empty())
+        folders.push_back(std::move(windows));
+    for (std::wstring& folder : AbsolutePathFolders(EnvironmentValue(L"PATH"))) folders.push_back(std::move(folder));
+    return folders;
+}
+
+std::optional<std::wstring> FindFileInFolders(const std::vector<std::wstring>& folders, std::wstring_view fileName) {
+    for (const std::wstring& folder : folders) {
+        std::wstring candidate = folder;
+        if (!candidate.empty() && candidate.back() != L'\\' && candidate.back() != L'/') candidate += L'\\';
+        candidate += fileName;
+        if (IsFile(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::wstring> FindQuenvixTool() { return FindFileInFolders(QuenvixSearchFolders(), kQuenvixFileName); }
+
+}  // namespace quenvix

@@ -1,0 +1,165 @@
+// OK: what is started, how, and that the form closes afterwards. The current user is
+// alice, the default logon domain LAB, the program notepad unless a case says otherwise.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "fakes.h"
+
+namespace quenvix::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct Expected {
+    StartTarget target;
+    std::u16string_view commandLine;
+    ShowMode mode;
+};
+
+constexpr Expected kNotepadDirectly{StartTarget::Program, u"notepad", ShowMode::Normal};
+
+Expected ThroughQuenvix(std::u16string_view commandLine) { return {StartTarget::Quenvix, commandLine, ShowMode::Hidden}; }
+
+struct LaunchCase {
+    std::u16string_view user, password, domain;
+    Expected expected;
+    std::u16string_view commandLine = u"notepad";
+    std::u16string_view currentUser = u"alice";
+    std::u16string_view defaultDomain = u"LAB";
+};
+
+void PrintTo(const LaunchCase& c, std::ostream* os) {
+    *os << testing::PrintToString(std::u16string(c.user) + u"|" + std::u16string(c.password) + u"|" +
+                                  std::u16string(c.domain));
+}
+
+class FrmMainLaunchAsEnteredUser : public testing::TestWithParam<LaunchCase> {};
+
+TEST_P(FrmMainLaunchAsEnteredUser, StartsOneProcessThenUnloads) {
+    const LaunchCase& c = GetParam();
+    DialogHarness dialog;
+    dialog.account.currentUser = c.currentUser;
+    dialog.account.defaultDomain = c.defaultDomain;
+    dialog.LoadWith(c.commandLine);
+    dialog.controls.texts[Control::Txts0] = c.user;
+    dialog.controls.texts[Control::Txts1] = c.password;
+    dialog.controls.texts[Control::Txts2] = c.domain;
+
+    dialog.form.CmdOkClick();
+
+    ASSERT_EQ(dialog.starter.starts.size(), 1U);
+    EXPECT_EQ(dialog.starter.starts[0].target, c.expected.target);
+    EXPECT_EQ(dialog.starter.starts[0].commandLine, c.expected.commandLine);
+    EXPECT_EQ(dialog.starter.starts[0].mode, c.expected.mode);
+    EXPECT_EQ(dialog.account.calls, (Calls{"CurrentUserName", "DefaultLogonDomain"}));
+    EXPECT_EQ(dialog.controls.unloadCount, 1);
+    EXPECT_TRUE(dialog.platform.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrmMainLaunchAsEnteredUser,
+    testing::Values(
+        LaunchCase{u"alice", u"whatever", u"", kNotepadDirectly},
+        LaunchCase{u"alice", u"", u"LAB", kNotepadDirectly},
+        LaunchCase{u"  alice  ", u"", u"  LAB  ", kNotepadDirectly},
+        LaunchCase{u"alice", u"", u"lab", ThroughQuenvix(u"Quenvix /user alice /domain lab  notepad")},
+        LaunchCase{u"Alice", u"", u"", ThroughQuenvix(u"Quenvix /user Alice  notepad")},
+        LaunchCase{u"bob", u"", u"LAB", ThroughQuenvix(u"Quenvix /user bob /domain LAB  notepad")},
+        LaunchCase{u"bob", u"", u"", ThroughQuenvix(u"Quenvix /user bob  /x 1 notepad"), u"/x 1 notepad"},
+        LaunchCase{u"bob", u"secret", u"", ThroughQuenvix(u"Quenvix /user bob /password secret  notepad")},
+        LaunchCase{u"bob", u" pass word ", u"",
+                   ThroughQuenvix(u"Quenvix /user bob /password \" pass word \"  notepad")},
+        LaunchCase{u"  bob  ", u"", u"  LAB  ", ThroughQuenvix(u"Quenvix /user bob /domain LAB  notepad")},
+        // Only U+0020 is trimmed.
+        LaunchCase{u"\talice", u"", u"", ThroughQuenvix(u"Quenvix /user \"\talice\"  notepad")},
+        LaunchCase{u"\u3000alice", u"", u"", ThroughQuenvix(u"Quenvix /user \u3000alice  notepad")},
+        // Without a current user everyone goes through Quenvix; without a default domain
+        // only an empty domain allows the direct start.
+        LaunchCase{u"alice", u"", u"", ThroughQuenvix(u"Quenvix /user alice  notepad"), u"notepad", u""},
+        LaunchCase{u"alice", u"", u"", kNotepadDirectly, u"notepad", u"alice", u""},
+        LaunchCase{u"alice", u"", u"LAB", ThroughQuenvix(u"Quenvix /user alice /domain LAB  notepad"), u"notepad",
+                   u"alice", u""},
+        // A quoted program is handed on with its quotes, both ways.
+        LaunchCase{u"alice", u"", u"", {StartTarget::Program, u"\"C:\\Tools\\app.exe\"", ShowMode::Normal},
+                   u"\"C:\\Tools\\app.exe\""},
+        LaunchCase{u"\"j doe\"", u"", u"", ThroughQuenvix(u"Quenvix /user \"j doe\"  \"C:\\Tools\\app.exe\""),
+                   u"\"C:\\Tools\\app.exe\""}));
+
+class FrmMainLaunch : public testing::Test {
+protected:
+    DialogHarness dialog;
+};
+
+TEST_F(FrmMainLaunch, CurrentAccountOptionReadsNoBoxAndAsksNoAccount) {
+    dialog.LoadWith(u"/user bob /password pw /x 1 notepad");
+    dialog.controls.Select(0);
+    dialog.form.CmdOkClick();
+
+    ASSERT_EQ(dialog.starter.starts.size(), 1U);
+    EXPECT_EQ(dialog.starter.starts[0].target, StartTarget::Program);
+    EXPECT_EQ(dialog.starter.starts[0].commandLine, u"notepad");
+    EXPECT_EQ(dialog.starter.starts[0].mode, ShowMode::Normal);
+    EXPECT_EQ(dialog.controls.calls, (Calls{"Value Opts1", "Unload"}));
+    EXPECT_TRUE(dialog.account.calls.empty());
+}
+
+TEST_F(FrmMainLaunch, ReadsTheThreeBoxesInOrderThenUnloads) {
+    dialog.LoadWith(u"/user bob notepad");
+    dialog.form.CmdOkClick();
+    EXPECT_EQ(dialog.controls.calls, (Calls{"Value Opts1", "Text Txts0", "Text Txts1", "Text Txts2", "Unload"}));
+}
+
+TEST_F(FrmMainLaunch, EmptyUserNameStartsNothingAndAsksNoAccount) {
+    for (const std::u16string_view user : {u"", u"    "}) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(user)));
+        DialogHarness fresh;
+        fresh.LoadWith(u"notepad");
+        fresh.controls.texts[Control::Txts0] = user;
+        fresh.controls.texts[Control::Txts1] = u"pw";
+        fresh.form.CmdOkClick();
+        EXPECT_TRUE(fresh.starter.starts.empty());
+        EXPECT_TRUE(fresh.account.calls.empty());
+        EXPECT_TRUE(fresh.platform.messages.empty());
+        EXPECT_EQ(fresh.controls.unloadCount, 1);
+    }
+}
+
+TEST_F(FrmMainLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStillUnloads) {
+    const struct {
+        int option;
+        std::u16string_view user;
+        std::u16string_view what;
+        std::u16string_view message;
+    } cases[] = {
+        {0, u"bob", u"notepad",
+         u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
+        {1, u"alice", u"notepad",
+         u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
+        {1, u"bob", u"Quenvix", u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(c.user)));
+        DialogHarness fresh;
+        fresh.LoadWith(u"notepad");
+        fresh.controls.Select(c.option);
+        fresh.controls.texts[Control::Txts0] = c.user;
+        fresh.controls.texts[Control::Txts1] = u"hunter2";
+        fresh.starter.failure.emplace(std::u16string(c.what), 2U, u"指定されたファイルが見つかりません。");
+
+        fresh.form.CmdOkClick();
+
+        ASSERT_EQ(fresh.starter.starts.size(), 1U);
+        ASSERT_EQ(fresh.platform.messages.size(), 1U);
+        EXPECT_EQ(fresh.platform.messages[0].text, c.message);
+        EXPECT_EQ(fresh.platform.messages[0].style, kStyleCritical);
+        EXPECT_EQ(fresh.platform.messages[0].text.find(u"hunter2"), std::u16string::npos);
+        EXPECT_EQ(fresh.controls.unloadCount, 1);
+    }
+}
+
+}  // namespace
+}  // namespace quenvix::test

@@ -1,0 +1,119 @@
+// Start-up: the usage message without a program, otherwise the pre-filled boxes and the
+// current account in the two captions.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "fakes.h"
+
+namespace quenvix::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr std::u16string_view kCautionBeforeAccount =
+    u"実行しようとしたプログラムのすべての機能を使う権限がない可能性があります。"
+    u"このプログラムを別のユーザーとして実行することも、\r\n";
+
+std::u16string CautionFor(std::u16string_view account) {
+    return std::u16string(kCautionBeforeAccount) + std::u16string(account) + u" として実行を継続することもできます。";
+}
+
+std::u16string Opts0For(std::u16string_view account) {
+    return std::u16string(account) + u" としてプログラムを実行する(&R)";
+}
+
+TEST(FrmMainLoad, WithoutProgramShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
+    for (const std::u16string_view commandLine : {u"", u"  \t  "}) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(commandLine)));
+        DialogHarness dialog;
+        dialog.platform.commandLine = commandLine;
+        dialog.platform.executableName = u"RunAsTool";
+        dialog.form.Load();
+
+        ASSERT_EQ(dialog.platform.messages.size(), 1U);
+        EXPECT_EQ(dialog.platform.messages[0].text,
+                  u"実行可能なコマンドラインを指定してください。\r\n"
+                  u"\r\n"
+                  u"使い方:\r\n"
+                  u"    RunAsTool  [オプション] プログラム\r\n"
+                  u"\r\n"
+                  u"オプション /user, /password, /domain\r\n"
+                  u"を指定すると、ダイアログ内に表示されます。\r\n"
+                  u"上記以外のオプションはそのまま Quenvix に引き渡されます。\r\n"
+                  u"\r\n"
+                  u"これらの詳細は Quenvix のヘルプを参考にして下さい。");
+        EXPECT_EQ(dialog.platform.messages[0].style, 64);
+        EXPECT_EQ(dialog.controls.calls, Calls{"Unload"});
+        EXPECT_TRUE(dialog.account.calls.empty());
+        EXPECT_TRUE(dialog.starter.starts.empty());
+    }
+}
+
+struct PrefillCase {
+    std::u16string_view commandLine;
+    std::u16string_view currentUser;
+    std::u16string_view defaultDomain;
+    std::u16string_view userBox, passwordBox, domainBox;
+    std::u16string_view currentAccount;
+    int defaultDomainCalls;
+};
+
+void PrintTo(const PrefillCase& c, std::ostream* os) { *os << testing::PrintToString(std::u16string(c.commandLine)); }
+
+class FrmMainPrefill : public testing::TestWithParam<PrefillCase> {};
+
+TEST_P(FrmMainPrefill, FillsTheBoxesAndNamesTheCurrentAccount) {
+    const PrefillCase& c = GetParam();
+    DialogHarness dialog;
+    dialog.account.currentUser = c.currentUser;
+    dialog.account.defaultDomain = c.defaultDomain;
+    dialog.platform.commandLine = c.commandLine;
+    dialog.form.Load();
+
+    EXPECT_EQ(dialog.controls.texts[Control::Txts0], c.userBox);
+    EXPECT_EQ(dialog.controls.texts[Control::Txts1], c.passwordBox);
+    EXPECT_EQ(dialog.controls.texts[Control::Txts2], c.domainBox);
+    EXPECT_EQ(dialog.controls.captions[Control::LblCaution], CautionFor(c.currentAccount));
+    EXPECT_EQ(dialog.controls.captions[Control::Opts0], Opts0For(c.currentAccount));
+    EXPECT_EQ(dialog.account.currentUserCalls, 1);
+    EXPECT_EQ(dialog.account.defaultDomainCalls, c.defaultDomainCalls);
+    EXPECT_TRUE(dialog.platform.messages.empty());
+    EXPECT_FALSE(dialog.controls.Unloaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, FrmMainPrefill,
+    testing::Values(
+        // The captions name the current user, never the request's user.
+        PrefillCase{u"/user bob /domain LAB notepad", u"alice", u"CORP", u"bob", u"", u"LAB", u"LAB\\alice", 0},
+        PrefillCase{u"notepad", u"alice", u"CORP", u"Administrator", u"", u"", u"CORP\\alice", 1},
+        PrefillCase{u"/password s3 notepad", u"alice", u"", u"Administrator", u"s3", u"", u"\\alice", 1},
+        PrefillCase{u"/domain X notepad", u"", u"CORP", u"Administrator", u"", u"X", u"X\\", 0},
+        PrefillCase{u"/user \"j doe\" \"C:\\Tools\\app.exe\"", u"alice", u"LAB", u"\"j doe\"", u"", u"",
+                    u"LAB\\alice", 1},
+        // Inserted text is not searched again for "%s".
+        PrefillCase{u"/user %s /domain D%s notepad", u"u%s", u"CORP", u"%s", u"", u"D%s", u"D%s\\u%s", 0}));
+
+TEST(FrmMainLoad, WritesTheBoxesThenTheCaptionsInOrderAndNothingElse) {
+    DialogHarness dialog;
+    dialog.platform.commandLine = u"/user bob notepad";
+    dialog.form.Load();
+    EXPECT_EQ(dialog.controls.calls,
+              (Calls{"SetText Txts0", "SetText Txts2", "SetText Txts1", "Caption LblCaution", "SetCaption LblCaution",
+                     "Caption Opts0", "SetCaption Opts0"}));
+    EXPECT_EQ(dialog.account.calls, (Calls{"CurrentUserName", "DefaultLogonDomain"}));
+}
+
+TEST(FrmMainLoad, ReplacesEveryPlaceholderOfTheCaptionTheControlsHold) {
+    DialogHarness dialog;
+    dialog.controls.captions[Control::Opts0] = u"[%s] %S %s%";
+    dialog.platform.commandLine = u"/domain D notepad";
+    dialog.form.Load();
+    EXPECT_EQ(dialog.controls.captions[Control::Opts0], u"[D\\alice] %S D\\alice%");
+}
+
+}  // namespace
+}  // namespace quenvix::test

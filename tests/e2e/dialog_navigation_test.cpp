@@ -1,0 +1,94 @@
+// Moving through the dialog with the keyboard: the tab order in both directions and
+// the access keys.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "control_names.h"
+#include "dialog_launcher.h"
+
+namespace quenvix::e2e {
+namespace {
+
+namespace id = control_id;
+
+// Presses `key` (with `modifiers`) once per expected stop and checks each stop in turn.
+void ExpectStops(DialogProcess& dialog, WORD key, std::initializer_list<WORD> modifiers,
+                 const std::vector<int>& stops) {
+    for (const int stop : stops) {
+        dialog.Press(key, modifiers);
+        ASSERT_TRUE(dialog.WaitForFocus(stop))
+            << "expected the focus on " << ControlName(stop) << ", it is on " << ControlName(dialog.FocusedId());
+    }
+}
+
+void SelectOpts0(DialogProcess& dialog) {
+    dialog.Press('R', {VK_MENU});
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kOpts0); })) << "Alt+R did not select Opts(0)";
+}
+
+class DialogNavigation : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kOpts1)) << "the dialog did not start on Opts(1)"; }
+    DialogProcess dialog_ = StartDialog(L"/user bob /password pw /domain LAB notepad");
+};
+
+TEST_F(DialogNavigation, TabVisitsEveryStopAndWrapsAround) {
+    ExpectStops(dialog_, VK_TAB, {},
+                {id::kTxts0, id::kTxts1, id::kTxts2, id::kCmdOk, id::kCmdCancel, id::kOpts1, id::kTxts0});
+}
+
+TEST_F(DialogNavigation, ShiftTabVisitsEveryStopBackwards) {
+    ExpectStops(dialog_, VK_TAB, {VK_SHIFT},
+                {id::kCmdCancel, id::kCmdOk, id::kTxts2, id::kTxts1, id::kTxts0, id::kOpts1, id::kCmdCancel});
+}
+
+TEST_F(DialogNavigation, WithTheCurrentAccountChosenTabSkipsTheDisabledBoxes) {
+    SelectOpts0(dialog_);
+    ASSERT_TRUE(dialog_.WaitForFocus(id::kOpts0));
+    for (const int box : {id::kTxts0, id::kTxts1, id::kTxts2})
+        EXPECT_FALSE(dialog_.IsEnabled(box)) << ControlName(box);
+    ExpectStops(dialog_, VK_TAB, {}, {id::kCmdOk, id::kCmdCancel, id::kOpts0});
+    ExpectStops(dialog_, VK_TAB, {VK_SHIFT}, {id::kCmdCancel, id::kCmdOk, id::kOpts0});
+}
+
+struct AccessKeyCase {
+    WORD letter;
+    int box;
+};
+
+void PrintTo(const AccessKeyCase& testCase, std::ostream* out) {
+    *out << "Alt+" << static_cast<char>(testCase.letter) << " -> " << ControlName(testCase.box);
+}
+
+class AccessKeyToBox : public DialogNavigation, public testing::WithParamInterface<AccessKeyCase> {};
+
+TEST_P(AccessKeyToBox, FocusesTheBoxAndSelectsItsWholeText) {
+    const auto [letter, box] = GetParam();
+    dialog_.Press(letter, {VK_MENU});
+    ASSERT_TRUE(dialog_.WaitForFocus(box)) << "the focus is on " << ControlName(dialog_.FocusedId());
+    const int length = static_cast<int>(dialog_.Text(box).size());
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(dialog_.Selection(box), std::make_pair(0, length));
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, AccessKeyToBox,
+                         testing::Values(AccessKeyCase{'U', id::kTxts0}, AccessKeyCase{'P', id::kTxts1},
+                                         AccessKeyCase{'D', id::kTxts2}),
+                         [](const auto& info) { return std::string(1, static_cast<char>(info.param.letter)); });
+
+TEST_F(DialogNavigation, AltRAndAltFSwitchBetweenTheOptions) {
+    SelectOpts0(dialog_);
+    EXPECT_FALSE(dialog_.IsChecked(id::kOpts1));
+    EXPECT_TRUE(dialog_.WaitForFocus(id::kOpts0));
+    EXPECT_TRUE(WaitUntil([&] { return !dialog_.IsEnabled(id::kTxts0); })) << "the boxes stayed enabled";
+
+    dialog_.Press('F', {VK_MENU});
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kOpts1); })) << "Alt+F did not select Opts(1)";
+    EXPECT_FALSE(dialog_.IsChecked(id::kOpts0));
+    EXPECT_TRUE(dialog_.WaitForFocus(id::kOpts1));
+    EXPECT_TRUE(WaitUntil([&] { return dialog_.IsEnabled(id::kTxts0); })) << "the boxes stayed disabled";
+}
+
+}  // namespace
+}  // namespace quenvix::e2e

@@ -1,0 +1,80 @@
+// The dialog as it first appears: captions with the current account, pre-filled boxes,
+// selected option and focus.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialog/win32/control_ids.h"
+#include "dialog_launcher.h"
+
+namespace quenvix::e2e {
+namespace {
+
+namespace id = control_id;
+
+std::wstring CurrentUser() {
+    wchar_t name[256] = {};
+    DWORD size = 256;
+    if (!GetUserNameW(name, &size)) return {};
+    return name;
+}
+
+// The machine's default logon domain, empty when the registry has none.
+std::wstring DefaultLogonDomain() {
+    wchar_t value[256] = {};
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon",
+                     L"DefaultDomainName", RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+        return {};
+    return value;
+}
+
+std::wstring CautionFor(const std::wstring& account) {
+    return L"実行しようとしたプログラムのすべての機能を使う権限がない可能性があります。"
+           L"このプログラムを別のユーザーとして実行することも、\r\n" +
+           account + L" として実行を継続することもできます。";
+}
+
+std::wstring RunAsCurrentCaptionFor(const std::wstring& account) {
+    return account + L" としてプログラムを実行する(&R)";
+}
+
+TEST(DialogStart, CaptionsNameTheGivenDomainAndTheCurrentUser) {
+    DialogProcess dialog = StartDialog(L"/user bob /domain LAB notepad");
+    const std::wstring account = L"LAB\\" + CurrentUser();
+    EXPECT_EQ(TextOf(dialog.Window()), kDialogCaption);
+    EXPECT_EQ(dialog.Text(id::kLblCaution), CautionFor(account));
+    EXPECT_EQ(dialog.Text(id::kOpts0), RunAsCurrentCaptionFor(account));
+    EXPECT_EQ(dialog.Text(id::kOpts1), L"次のユーザーとしてプログラムを実行する(&F)");
+    EXPECT_EQ(dialog.Text(id::kTxts0), L"bob");
+    EXPECT_EQ(dialog.Text(id::kTxts1), L"");
+    EXPECT_EQ(dialog.Text(id::kTxts2), L"LAB");
+}
+
+TEST(DialogStart, WithoutUserTheUserBoxHoldsAdministratorAndCaptionsTheDefaultDomain) {
+    DialogProcess dialog = StartDialog(L"notepad");
+    const std::wstring account = DefaultLogonDomain() + L"\\" + CurrentUser();
+    EXPECT_EQ(dialog.Text(id::kTxts0), L"Administrator");
+    EXPECT_EQ(dialog.Text(id::kTxts1), L"");
+    EXPECT_EQ(dialog.Text(id::kTxts2), L"");
+    EXPECT_EQ(dialog.Text(id::kLblCaution), CautionFor(account));
+    EXPECT_EQ(dialog.Text(id::kOpts0), RunAsCurrentCaptionFor(account));
+}
+
+TEST(DialogStart, PasswordFromTheCommandLineIsInTheMaskedBox) {
+    DialogProcess dialog = StartDialog(L"/user bob /password s3cret notepad");
+    EXPECT_EQ(dialog.Text(id::kTxts1), L"s3cret");
+    EXPECT_EQ(dialog.PasswordChar(id::kTxts1), L'*');
+}
+
+TEST(DialogStart, SecondOptionIsSelectedFieldsEnabledAndFocused) {
+    DialogProcess dialog = StartDialog(L"notepad");
+    EXPECT_TRUE(dialog.IsChecked(id::kOpts1));
+    EXPECT_FALSE(dialog.IsChecked(id::kOpts0));
+    for (const int control : {id::kLbls0, id::kLbls1, id::kLbls2, id::kTxts0, id::kTxts1, id::kTxts2})
+        EXPECT_TRUE(dialog.IsEnabled(control)) << "control " << control;
+    EXPECT_TRUE(dialog.WaitForFocus(id::kOpts1)) << "focus is on control " << dialog.FocusedId();
+}
+
+}  // namespace
+}  // namespace quenvix::e2e

@@ -1,0 +1,18 @@
+#pragma once
+// What the test executables are told on their command line.
+#include <string>
+
+namespace quenvix::e2e {
+
+struct E2eSettings {
+    std::wstring quenvixW;  // --quenvixw=PATH: the QuenvixW.exe under test
+    std::wstring recorder;  // --recorder=PATH: the recorder program, when the test needs it
+};
+
+const E2eSettings& Settings();
+// Reads the options that gtest left over; returns false and says why on a bad one.
+bool ParseSettings(int argc, wchar_t** argv);
+// The DPI of the Wine prefix that the test runs in, as the test registration chose it.
+int ExpectedDpi();
+
+}  // namespace quenvix::e2e
