@@ -70,7 +70,7 @@ def main():
     for key, label in names.items():
         fields = startup.get(key, {})
         if "median_ms" in fields:
-            rows.append((f"Start-up, {label} (ms, median [min-max], {fields['runs']} runs)",
+            rows.append((f"Start-up, {label} (ms: median [min-max])",
                          f"{float(fields['median_ms']):.1f} [{float(fields['min_ms']):.1f}-{float(fields['max_ms']):.1f}]",
                          "", ""))
         else:
@@ -83,16 +83,22 @@ def main():
     ours, empty, prompt = median("QuenvixW"), median("empty_dialog"), median("credential_prompt")
     if ours and empty:
         ratio = ours / empty
-        rows.append(("Start-up median / empty dialog's", f"{ratio:.2f}", "<= 1.10", verdict(ratio <= 1.10)))
+        rows.append(("Start-up median, QuenvixW.exe / empty dialog's", f"{ratio:.2f}", "<= 1.10", verdict(ratio <= 1.10)))
+    if prompt and empty:
+        rows.append(("Start-up median, credential prompt / empty dialog's", f"{prompt / empty:.2f}", "", ""))
     if ours and prompt:
         ratio = ours / prompt
-        rows.append(("Start-up median / credential prompt's", f"{ratio:.2f}", "< 1.00", verdict(ratio < 1.0)))
+        rows.append(("Start-up median, QuenvixW.exe / credential prompt's", f"{ratio:.2f}", "< 1.00", verdict(ratio < 1.0)))
 
+    notes = []
     for key, label in (("QuenvixW", "QuenvixW.exe"), ("empty_dialog", "empty dialog")):
         fields = startup.get(key, {})
         if "peak_ws" in fields:
-            source = "" if fields.get("private_from") == "counters" else " (private: committed private regions)"
-            rows.append((f"Memory, {label}: peak working set / private{source}",
+            mark = ""
+            if fields.get("private_from") != "counters":
+                mark = "*"
+                notes = ["* Wine reports no private usage for another process: committed private regions summed."]
+            rows.append((f"Peak working set / private bytes{mark}, {label}",
                          f"{int(fields['peak_ws']) / MIB:.2f} / {int(fields['private']) / MIB:.2f} MiB", "", ""))
     if "peak_ws" in startup.get("QuenvixW", {}) and "peak_ws" in startup.get("empty_dialog", {}):
         difference = (int(startup["QuenvixW"]["peak_ws"]) - int(startup["empty_dialog"]["peak_ws"])) / MIB
@@ -128,6 +134,8 @@ def main():
     for row in rows:
         print("  ".join(text.ljust(width) for text, width in zip(row, widths)).rstrip())
     print(line)
+    for note in notes:
+        print(note)
     return 0 if complete else 1
 
 

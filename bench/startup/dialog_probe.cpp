@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "common/win32/windows_headers.h"
 #include "memory_footprint.h"

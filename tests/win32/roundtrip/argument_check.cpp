@@ -1,0 +1,59 @@
+#include "argument_check.h"
+
+#include <cstdio>
+
+namespace quenvix::test {
+
+bool ArrivesAs(std::u16string_view value, std::u16string_view argument) {
+    if (argument == value) return true;
+    const bool ownQuotes = value.size() >= 2 && value.front() == u'"' && value.back() == u'"' &&
+                           value.substr(1, value.size() - 2).find(u'"') == std::u16string_view::npos;
+    return ownQuotes && argument == value.substr(1, value.size() - 2);
+}
+
+std::string Printable(std::u16string_view text) {
+    std::string out = "\"";
+    for (const char16_t unit : text) {
+        if (unit >= 0x20 && unit < 0x7F) {
+            out.push_back(static_cast<char>(unit));
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(unit));
+            out += escaped;
+        }
+    }
+    return out + "\"";
+}
+
+testing::AssertionResult ArgumentsMatch(const ComposeCase& values, std::u16string_view commandLine,
+                                        const std::vector<std::u16string>& arguments,
+                                        const std::vector<std::u16string>& tail) {
+    struct Expected {
+        std::u16string_view value;
+        bool exact;
+    };
+    std::vector<Expected> expected = {{u"Quenvix", true}, {u"/user", true}, {values.user, false}};
+    if (!values.password.empty()) {
+        expected.push_back({u"/password", true});
+        expected.push_back({values.password, false});
+    }
+    if (!values.domain.empty()) {
+        expected.push_back({u"/domain", true});
+        expected.push_back({values.domain, false});
+    }
+    for (const std::u16string& argument : tail) expected.push_back({argument, true});
+
+    bool match = arguments.size() == expected.size();
+    for (std::size_t i = 0; match && i < expected.size(); ++i) {
+        match = expected[i].exact ? arguments[i] == expected[i].value : ArrivesAs(expected[i].value, arguments[i]);
+    }
+    if (match) return testing::AssertionSuccess();
+
+    auto failure = testing::AssertionFailure() << "command line " << Printable(commandLine) << "\nexpected:";
+    for (const Expected& e : expected) failure << ' ' << Printable(e.value);
+    failure << "\nparsed:  ";
+    for (const std::u16string& argument : arguments) failure << ' ' << Printable(argument);
+    return failure;
+}
+
+}  // namespace quenvix::test
