@@ -3,11 +3,11 @@
 // options and the program must end the line as written.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "launch/launch_command.h"
 #include "windows_argv_parser.h"
 
@@ -30,15 +30,15 @@ std::vector<std::u16string> SplitFields(const std::uint8_t* data, std::size_t si
     return fields;
 }
 
-// Such a value is passed on as the user wrote it, so it need not parse back to itself,
-// and what follows it may parse differently too.
+// Such a value is passed on as the user wrote it: it parses to its inner text, not to
+// itself, but still as exactly one argument.
 bool StandsInOwnQuotes(std::u16string_view value) {
-    return value.size() >= 2 && value.front() == u'"' && value.back() == u'"' &&
-           value.substr(1, value.size() - 2).find(u'"') == std::u16string_view::npos;
-}
-
-void Check(bool condition) {
-    if (!condition) std::abort();
+    if (value.size() < 2 || value.front() != u'"' || value.back() != u'"') return false;
+    const std::u16string_view inner = value.substr(1, value.size() - 2);
+    if (inner.find(u'"') != std::u16string_view::npos) return false;
+    std::size_t trailing = 0;
+    while (trailing < inner.size() && inner[inner.size() - 1 - trailing] == u'\\') ++trailing;
+    return trailing % 2 == 0;
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const quenvix::SecretText line = quenvix::ComposeQuenvixCommandLine(user, password, domain, options, program);
     const std::u16string_view text = line.View();
-    Check(text.starts_with(u"Quenvix /user "));
-    Check(text.ends_with(options + u" " + program));
+    QUENVIX_FUZZ_CHECK(text.starts_with(u"Quenvix /user "));
+    QUENVIX_FUZZ_CHECK(text.ends_with(options + u" " + program));
 
     struct Credential {
         std::u16string_view switchName;
@@ -66,13 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const auto rule : {DoubleQuoteRule::CRuntime, DoubleQuoteRule::CommandLineToArgvW}) {
         const std::vector<std::u16string> arguments = quenvix::test::ParseWindowsArguments(text, rule);
-        Check(!arguments.empty() && arguments[0] == u"Quenvix");
+        QUENVIX_FUZZ_CHECK(!arguments.empty() && arguments[0] == u"Quenvix");
         std::size_t next = 1;
         for (const Credential& credential : credentials) {
-            Check(next + 1 < arguments.size());
-            Check(arguments[next] == credential.switchName);
-            if (StandsInOwnQuotes(credential.value)) break;
-            Check(arguments[next + 1] == credential.value);
+            QUENVIX_FUZZ_CHECK(next + 1 < arguments.size());
+            QUENVIX_FUZZ_CHECK(arguments[next] == credential.switchName);
+            if (!StandsInOwnQuotes(credential.value)) QUENVIX_FUZZ_CHECK(arguments[next + 1] == credential.value);
             next += 2;
         }
     }

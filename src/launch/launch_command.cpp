@@ -17,9 +17,16 @@ bool NeedsQuotes(std::u16string_view value) noexcept {
 }
 
 // A value the user quoted already, such as one pre-filled from our own command line.
+// An odd run of backslashes before the last quote would escape it and let the value
+// swallow the arguments after it, so such a value is quoted like any other.
 bool StandsInOwnQuotes(std::u16string_view value) noexcept {
-    return value.size() >= 2 && value.front() == u'"' && value.back() == u'"' &&
-           value.substr(1, value.size() - 2).find(u'"') == std::u16string_view::npos;
+    if (value.size() < 2 || value.front() != u'"' || value.back() != u'"') return false;
+    const std::u16string_view inner = value.substr(1, value.size() - 2);
+    if (inner.find(u'"') != std::u16string_view::npos) return false;
+    const std::size_t lastOther = inner.find_last_not_of(u'\\');
+    const std::size_t trailingBackslashes =
+        lastOther == std::u16string_view::npos ? inner.size() : inner.size() - lastOther - 1;
+    return trailingBackslashes % 2 == 0;
 }
 
 bool PassesAsWritten(std::u16string_view value) noexcept {

@@ -22,7 +22,7 @@ inline std::string ControlName(int id) {
     case c::kTxts2: return "Txts(2)";
     case c::kFrame1: return "Frame1";
     case c::kImage1: return "Image1";
-    case 0: return "nothing";
+    case 0: return "nothing";  // also the dialog itself in layout messages
     default: return "control " + std::to_string(id);
     }
 }

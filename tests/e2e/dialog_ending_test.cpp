@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EndingCase{"CloseMessage", [](DialogProcess& d) { PostMessageW(d.Window(), WM_CLOSE, 0, 0); }},
                     EndingCase{"CloseCommand",
                                [](DialogProcess& d) { PostMessageW(d.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quenvix::e2e

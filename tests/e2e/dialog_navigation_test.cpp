@@ -75,7 +75,7 @@ TEST_P(AccessKeyToBox, FocusesTheBoxAndSelectsItsWholeText) {
 INSTANTIATE_TEST_SUITE_P(Labels, AccessKeyToBox,
                          testing::Values(AccessKeyCase{'U', id::kTxts0}, AccessKeyCase{'P', id::kTxts1},
                                          AccessKeyCase{'D', id::kTxts2}),
-                         [](const auto& info) { return std::string(1, static_cast<char>(info.param.letter)); });
+                         [](const auto& param) { return std::string(1, static_cast<char>(param.param.letter)); });
 
 TEST_F(DialogNavigation, AltRAndAltFSwitchBetweenTheOptions) {
     SelectOpts0(dialog_);

@@ -5,29 +5,13 @@
 #include <string>
 
 #include "dialog/win32/control_ids.h"
+#include "current_account.h"
 #include "dialog_launcher.h"
 
 namespace quenvix::e2e {
 namespace {
 
 namespace id = control_id;
-
-std::wstring CurrentUser() {
-    wchar_t name[256] = {};
-    DWORD size = 256;
-    if (!GetUserNameW(name, &size)) return {};
-    return name;
-}
-
-// The machine's default logon domain, empty when the registry has none.
-std::wstring DefaultLogonDomain() {
-    wchar_t value[256] = {};
-    DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon",
-                     L"DefaultDomainName", RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
-        return {};
-    return value;
-}
 
 std::wstring CautionFor(const std::wstring& account) {
     return L"実行しようとしたプログラムのすべての機能を使う権限がない可能性があります。"

@@ -63,7 +63,7 @@ void KeepDialogFromRescalingItself(HWND dialog) noexcept {
 void KeepControlFromRescalingItself(HWND control) noexcept {
     if (const auto set =
             UserFunction<SetDialogControlDpiChangeBehaviorFunction>("SetDialogControlDpiChangeBehavior")) {
-        const auto both = static_cast<DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS>(DCDC_DISABLE_FONTUPDATE | DCDC_DISABLE_RELAYOUT);
+        const auto both = static_cast<DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS>(DCDC_DISABLE_FONT_UPDATE | DCDC_DISABLE_RELAYOUT);
         set(control, both, both);
     }
 }

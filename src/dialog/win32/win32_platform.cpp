@@ -38,8 +38,9 @@ std::u16string Win32Platform::ExecutableName() const {
 void Win32Platform::ShowMessage(std::u16string_view text, int style) {
     const std::wstring wideText = ToWide(text);
     const std::wstring title = ToWide(kApplicationTitle);
-    // Modal to the dialog while it is up; before it is shown there is no active window.
-    MessageBoxW(GetActiveWindow(), wideText.c_str(), title.c_str(), static_cast<UINT>(style));
+    // Modal to the dialog while it is up; before it is shown there is no active window,
+    // and the box, the program's only window then, has to come to the front itself.
+    MessageBoxW(GetActiveWindow(), wideText.c_str(), title.c_str(), static_cast<UINT>(style) | MB_SETFOREGROUND);
 }
 
 }  // namespace quenvix

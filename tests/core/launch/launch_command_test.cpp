@@ -113,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{u"trail ", u"\"trail \""},
         ArgumentCase{u"Jürgen 密码", u"\"Jürgen 密码\""},
         ArgumentCase{u"\"j doe\"", u"\"j doe\"", u"j doe"},
-        ArgumentCase{u"\"\"", u"\"\"", u""}));
+        ArgumentCase{u"\"\"", u"\"\"", u""},
+        ArgumentCase{u"\"C:\\dir\\\\\"", u"\"C:\\dir\\\\\"", u"C:\\dir\\"},
+        // An escaped closing quote would swallow what follows: quoted anew instead.
+        ArgumentCase{u"\"abc\\\"", u"\"\\\"abc\\\\\\\"\""}));
 
 }  // namespace
 }  // namespace quenvix

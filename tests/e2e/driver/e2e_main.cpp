@@ -10,5 +10,8 @@ int wmain(int argc, wchar_t** argv) {
     // Pixels as the dialog sees them: the dialog is DPI-aware, so the driver must be too,
     // or the system would scale every rectangle it reads.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    // Wine starts the virtual desktop's own process for the first program that needs the
+    // desktop; let that be this one, so that it never counts among a test's processes.
+    GetDesktopWindow();
     return RUN_ALL_TESTS();
 }

@@ -14,7 +14,10 @@ bool ArrivesAs(std::u16string_view value, std::u16string_view argument) {
 std::string Printable(std::u16string_view text) {
     std::string out = "\"";
     for (const char16_t unit : text) {
-        if (unit >= 0x20 && unit < 0x7F) {
+        if (unit == u'\\' || unit == u'"') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(unit));
+        } else if (unit >= 0x20 && unit < 0x7F) {
             out.push_back(static_cast<char>(unit));
         } else {
             char escaped[8];

@@ -22,7 +22,7 @@ testing::AssertionResult ArgumentsMatch(const ComposeCase& values, std::u16strin
                                         const std::vector<std::u16string>& arguments,
                                         const std::vector<std::u16string>& tail);
 
-// ASCII as it is, every other unit as \uXXXX, in double quotes.
+// A C-style literal: printable ASCII as it is, \\ and \" escaped, every other unit as \uXXXX.
 std::string Printable(std::u16string_view text);
 
 }  // namespace quenvix::test

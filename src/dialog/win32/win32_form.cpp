@@ -1,0 +1,431 @@
+#include "dialog/win32/win32_form.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/runtime_error.h"
+#include "common/win32/wide.h"
+#include "common/win32/win32_error.h"
+#include "dialog/win32/control_ids.h"
+#include "dialog/win32/dialog_template.h"
+#include "dialog/win32/dpi.h"
+#include "dialog/win32/form_design.h"
+#include "dialog/win32/form_font.h"
+#include "dialog/win32/twips.h"
+
+namespace quenvix {
+
+namespace {
+
+constexpr std::array kBoxes{Control::Txts0, Control::Txts1, Control::Txts2};
+constexpr std::array kOptions{Control::Opts0, Control::Opts1};
+
+constexpr int kErrorInvalidPropertyValue = 380;
+
+// Colours with the high bit set name a system colour by its index in the low byte;
+// others are RGB values laid out as a COLORREF.
+constexpr std::uint32_t kSystemColorFlag = 0x80000000;
+
+const wchar_t* ResourceName(int id) noexcept {
+    return reinterpret_cast<const wchar_t*>(static_cast<ULONG_PTR>(static_cast<WORD>(id)));
+}
+
+// A buffer for a control's text that is zeroed when it goes, since the text may be a
+// password.
+class WipedTextBuffer {
+public:
+    explicit WipedTextBuffer(std::size_t size) : characters_(size, L'\0') {}
+    WipedTextBuffer(const WipedTextBuffer&) = delete;
+    WipedTextBuffer& operator=(const WipedTextBuffer&) = delete;
+    ~WipedTextBuffer() { WipeBytes(characters_.data(), characters_.size() * sizeof(wchar_t)); }
+    wchar_t* Data() noexcept { return characters_.data(); }
+
+private:
+    std::vector<wchar_t> characters_;
+};
+
+}  // namespace
+
+Win32Form::Win32Form(HINSTANCE instance, int iconId, Platform& platform, AccountQueries& account,
+                     ProcessStarter& starter)
+    : instance_(instance), iconId_(iconId), platform_(platform), form_(*this, platform, account, starter) {
+    for (auto& background : boxBackgrounds_) {
+        background.color = GetSysColor(COLOR_WINDOW);
+        background.brush = GetSysColorBrush(COLOR_WINDOW);
+    }
+}
+
+Win32Form::~Win32Form() {
+    if (dialog_ != nullptr) DestroyWindow(dialog_);
+}
+
+void Win32Form::Run() {
+    // An owned window has no task bar button; the owner stays hidden.
+    owner_ = UniqueWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
+    if (!owner_) ThrowLastError("CreateWindowExW");
+    const DialogTemplate dialogTemplate(kFormStyle, kFormExStyle, ToWide(kFormCaption));
+    initialising_ = true;
+    const HWND created = CreateDialogIndirectParamW(instance_, dialogTemplate.Get(), owner_.Get(), &DialogProcedure,
+                                                    reinterpret_cast<LPARAM>(this));
+    const DWORD createError = GetLastError();
+    initialising_ = false;
+    if (created == nullptr) {
+        if (endRequested_) return;
+        throw Win32Error("CreateDialogIndirectParamW", createError);
+    }
+    if (endRequested_) {
+        EndIfRequested();
+        return;
+    }
+    Show();
+    MSG message;
+    while (dialog_ != nullptr) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == -1) ThrowLastError("GetMessageW");
+        if (got == 0) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (!IsDialogMessageW(dialog_, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+// --- FormControls -------------------------------------------------------------------
+
+std::u16string Win32Form::Caption(Control control) const {
+    SecretText text = Text(control);
+    return std::u16string(text.View());
+}
+
+void Win32Form::SetCaption(Control control, std::u16string_view caption) { SetText(control, caption); }
+
+SecretText Win32Form::Text(Control box) const {
+    const HWND window = Item(box);
+    const int length = GetWindowTextLengthW(window);
+    WipedTextBuffer buffer(static_cast<std::size_t>(length) + 1);
+    const int copied = GetWindowTextW(window, buffer.Data(), length + 1);
+    return SecretText(std::u16string_view(AsUtf16(buffer.Data()), static_cast<std::size_t>(copied)));
+}
+
+void Win32Form::SetText(Control box, std::u16string_view text) {
+    const std::wstring wide = ToWide(text);
+    if (!SetWindowTextW(Item(box), wide.c_str())) ThrowLastError("SetWindowTextW");
+}
+
+void Win32Form::SetEnabled(Control control, bool enabled) { EnableWindow(Item(control), enabled ? TRUE : FALSE); }
+
+void Win32Form::SetBackColor(Control box, std::uint32_t color) {
+    const HWND window = Item(box);
+    BoxBackground& background = boxBackgrounds_.at(static_cast<std::size_t>(BoxIndex(window)));
+    if ((color & kSystemColorFlag) != 0) {
+        const int index = static_cast<int>(color & 0xFF);
+        const HBRUSH brush = GetSysColorBrush(index);
+        if (brush == nullptr) throw RuntimeError(kErrorInvalidPropertyValue, u"プロパティの値が不正です。");
+        background.color = GetSysColor(index);
+        background.brush = brush;
+        background.owned.Reset();
+    } else {
+        UniqueBrush brush(CreateSolidBrush(static_cast<COLORREF>(color)));
+        if (!brush) ThrowLastError("CreateSolidBrush");
+        background.color = static_cast<COLORREF>(color);
+        background.brush = brush.Get();
+        background.owned = std::move(brush);
+    }
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void Win32Form::SetSelStart(Control box, std::int32_t start) {
+    if (start < 0) throw RuntimeError(kErrorInvalidPropertyValue, u"プロパティの値が不正です。");
+    SendMessageW(Item(box), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start));
+}
+
+void Win32Form::SetSelLength(Control box, std::int32_t length) {
+    if (length < 0) throw RuntimeError(kErrorInvalidPropertyValue, u"プロパティの値が不正です。");
+    const HWND window = Item(box);
+    DWORD start = 0;
+    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    SendMessageW(window, EM_SETSEL, start, static_cast<LPARAM>(start) + length);
+}
+
+bool Win32Form::Value(Control option) const {
+    return SendMessageW(Item(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32Form::Unload() { endRequested_ = true; }
+
+// --- Messages -------------------------------------------------------------------------
+
+INT_PTR CALLBACK Win32Form::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        reinterpret_cast<Win32Form*>(lParam)->dialog_ = dialog;
+    }
+    auto* const form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (form == nullptr) return FALSE;
+    try {
+        const INT_PTR result = form->OnMessage(message, wParam, lParam);
+        if (message == WM_NCDESTROY) SetWindowLongPtrW(dialog, DWLP_USER, 0);
+        return result;
+    } catch (const std::exception& error) {
+        form->Fail(error);
+    } catch (...) {
+        form->Fail(std::runtime_error("unexpected exception"));
+    }
+    form->EndIfRequested();
+    return FALSE;
+}
+
+LRESULT CALLBACK Win32Form::TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
+                                             DWORD_PTR formPointer) {
+    auto* const form = reinterpret_cast<Win32Form*>(formPointer);
+    const int boxIndex = static_cast<int>(index);
+    // Raised before the edit's own handling, so that a click into a box that lacks the
+    // focus reports MouseDown before the GotFocus that the click causes.
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:  // the second press of a double click
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDBLCLK:
+        form->Raise([form, boxIndex] { form->form_.TxtsMouseDown(boxIndex); });
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP:
+        form->Raise([form, boxIndex] { form->form_.TxtsMouseUp(boxIndex); });
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(box, &TextBoxProcedure, index);
+        break;
+    default:
+        break;
+    }
+    if (!IsWindow(box)) return 0;  // the handler ended the dialog
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+INT_PTR Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        OnInitDialog();
+        return FALSE;  // the focus is placed when the dialog is shown
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return TRUE;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:  // also sent by a disabled edit
+        return OnControlColor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
+    case WM_DPICHANGED:
+        OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return TRUE;
+    case WM_CLOSE:
+        // The close box ends the dialog without any handler of the form; the dialog
+        // manager would otherwise turn it into IDCANCEL.
+        endRequested_ = true;
+        EndIfRequested();
+        return TRUE;
+    case WM_DESTROY:
+        OnDestroy();
+        return FALSE;
+    case WM_NCDESTROY:
+        dialog_ = nullptr;
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+void Win32Form::OnInitDialog() {
+    dpi_ = DpiOfWindow(dialog_);
+    KeepDialogFromRescalingItself(dialog_);
+    CreateControls();
+    ApplyDpi();
+    ResizeToClientArea();
+    SendMessageW(dialog_, DM_SETDEFID, control_id::kCmdOk, 0);
+    Raise([this] { form_.Load(); });
+}
+
+void Win32Form::OnCommand(int id, int code) {
+    if (id == control_id::kCmdOk && code == BN_CLICKED) {
+        Raise([this] { form_.CmdOkClick(); });
+    } else if (id == control_id::kCmdCancel && code == BN_CLICKED) {
+        Raise([this] { form_.CmdCancelClick(); });
+    } else if ((id == control_id::kOpts0 || id == control_id::kOpts1) && code == BN_CLICKED) {
+        // Selecting by arrow key may report the click before the button is checked.
+        CheckRadioButton(dialog_, control_id::kOpts0, control_id::kOpts1, id);
+        MoveTabStopToSelectedOption();
+        const int index = id - control_id::kOpts0;
+        Raise([this, index] { form_.OptsClick(index); });
+    } else if (id >= control_id::kTxts0 && id <= control_id::kTxts2 && code == EN_SETFOCUS) {
+        const int index = id - control_id::kTxts0;
+        Raise([this, index] { form_.TxtsGotFocus(index); });
+    }
+}
+
+void Win32Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyDpi();
+}
+
+void Win32Form::OnDestroy() noexcept {
+    // The password box holds a secret: leave nothing in it.
+    SetWindowTextW(GetDlgItem(dialog_, control_id::kTxts1), L"");
+    // Take the font and the icon off the controls before they are destroyed.
+    for (const auto& design : FormDesign()) {
+        SendMessageW(GetDlgItem(dialog_, design.id), WM_SETFONT, 0, FALSE);
+    }
+    SendMessageW(GetDlgItem(dialog_, control_id::kImage1), STM_SETICON, 0, 0);
+    font_.Reset();
+    icon_.Reset();
+}
+
+INT_PTR Win32Form::OnControlColor(HWND control, HDC dc) const {
+    const int index = BoxIndex(control);
+    if (index < 0) return FALSE;
+    const BoxBackground& background = boxBackgrounds_[static_cast<std::size_t>(index)];
+    SetBkColor(dc, background.color);
+    return reinterpret_cast<INT_PTR>(background.brush);
+}
+
+// --- Building and laying out ------------------------------------------------------------
+
+void Win32Form::CreateControls() {
+    for (const auto& design : FormDesign()) {
+        const std::wstring caption = ToWide(design.caption);
+        const HWND control = CreateWindowExW(design.exStyle, design.windowClass, caption.c_str(),
+                                             WS_CHILD | WS_VISIBLE | design.style, 0, 0, 0, 0, dialog_,
+                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance_,
+                                             nullptr);
+        if (control == nullptr) ThrowLastError("CreateWindowExW");
+        KeepControlFromRescalingItself(control);
+    }
+    for (std::size_t index = 0; index < kBoxes.size(); ++index) {
+        const HWND box = Item(kBoxes[index]);
+        SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the edit can hold
+        if (!SetWindowSubclass(box, &TextBoxProcedure, index, reinterpret_cast<DWORD_PTR>(this))) {
+            ThrowLastError("SetWindowSubclass");
+        }
+    }
+    const HWND password = Item(Control::Txts1);
+    SendMessageW(password, EM_SETPASSWORDCHAR, L'*', 0);
+    ImmAssociateContext(password, nullptr);  // no input method for a password
+    SendMessageW(Item(Control::Opts1), BM_SETCHECK, BST_CHECKED, 0);
+    MoveTabStopToSelectedOption();
+}
+
+void Win32Form::ApplyDpi() {
+    UniqueFont font = CreateFormFont(dpi_);
+    for (const auto& design : FormDesign()) {
+        SendMessageW(Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+    }
+    font_ = std::move(font);  // the old font is on no control any more
+
+    const int iconSize = TwipsToPixels(DesignOf(Control::Image1).place.width, dpi_);
+    UniqueIcon icon(static_cast<HICON>(LoadImageW(instance_, ResourceName(iconId_), IMAGE_ICON, iconSize, iconSize,
+                                                  LR_DEFAULTCOLOR)));
+    if (!icon) ThrowLastError("LoadImageW");
+    SendMessageW(Item(Control::Image1), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
+    icon_ = std::move(icon);
+
+    for (const auto& design : FormDesign()) {
+        const int left = TwipsToPixels(design.place.left, dpi_);
+        const int top = TwipsToPixels(design.place.top, dpi_);
+        const int width = TwipsToPixels(design.place.width, dpi_);
+        const int height = TwipsToPixels(design.place.height, dpi_);
+        SetWindowPos(Item(design.control), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(dialog_, nullptr, TRUE);
+}
+
+void Win32Form::ResizeToClientArea() {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE));
+    const RECT outer = WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi_),
+                                           TwipsToPixels(kClientHeightTwips, dpi_), style, exStyle, dpi_);
+    SetWindowPos(dialog_, nullptr, 0, 0, outer.right, outer.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Form::Show() {
+    RECT window{};
+    GetWindowRect(dialog_, &window);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(dialog_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    SetWindowPos(dialog_, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(dialog_, SW_SHOW);
+    SetForegroundWindow(dialog_);
+    for (const Control option : kOptions) {
+        if (Value(option)) {
+            SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(option)), TRUE);
+        }
+    }
+}
+
+void Win32Form::MoveTabStopToSelectedOption() {
+    for (const Control option : kOptions) {
+        const HWND button = Item(option);
+        const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
+        const LONG_PTR wanted = Value(option) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        if (wanted != style) SetWindowLongPtrW(button, GWL_STYLE, wanted);
+    }
+}
+
+// --- Events and errors -------------------------------------------------------------------
+
+template <typename Handler>
+void Win32Form::Raise(Handler&& handler) noexcept {
+    if (endRequested_) return;  // the dialog is going: no more events
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Fail(error);
+    } catch (...) {
+        Fail(std::runtime_error("unexpected exception"));
+    }
+    EndIfRequested();
+}
+
+void Win32Form::Fail(const std::exception& error) noexcept {
+    endRequested_ = true;  // set first: no event runs while the report is up
+    try {
+        ReportUnhandledError(platform_, error);
+    } catch (...) {
+        // Nothing more can be shown; the program ends all the same.
+    }
+}
+
+void Win32Form::EndIfRequested() noexcept {
+    if (endRequested_ && !initialising_ && dialog_ != nullptr) DestroyWindow(dialog_);
+}
+
+HWND Win32Form::Item(Control control) const {
+    const HWND window = GetDlgItem(dialog_, DesignOf(control).id);
+    if (window == nullptr) ThrowLastError("GetDlgItem");
+    return window;
+}
+
+int Win32Form::BoxIndex(HWND window) const noexcept {
+    const int id = GetDlgCtrlID(window);
+    return id >= control_id::kTxts0 && id <= control_id::kTxts2 && GetParent(window) == dialog_
+               ? id - control_id::kTxts0
+               : -1;
+}
+
+}  // namespace quenvix

@@ -1,0 +1,207 @@
+// OK starts exactly one process: the program itself, shown, or Quenvix.exe from beside
+// QuenvixW.exe, hidden, with the composed command line; failures are reported and end
+// the program. The recorder stands in for both and tells how it was started.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "current_account.h"
+#include "dialog/win32/control_ids.h"
+#include "driver/dialog_process.h"
+#include "driver/message_box_view.h"
+#include "driver/text_for_messages.h"
+#include "launch_sandbox.h"
+
+namespace quenvix::e2e {
+namespace {
+
+namespace id = control_id;
+
+std::wstring Wide(const std::u16string& text) { return {text.begin(), text.end()}; }
+
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+std::vector<std::wstring> ArgumentsOf(const recorder::Record& record) {
+    std::vector<std::wstring> arguments;
+    for (const auto& argument : record.arguments) arguments.push_back(Wide(argument));
+    return arguments;
+}
+
+class Launch : public testing::Test {
+protected:
+    DialogProcess StartWith(const std::wstring& arguments) {
+        DialogProcess dialog = DialogProcess::Start(sandbox_.QuenvixWWith(arguments));
+        EXPECT_TRUE(dialog.WaitForFocus(id::kOpts1)) << "the dialog did not start on Opts(1)";
+        return dialog;
+    }
+
+    void SelectOpts0(DialogProcess& dialog) {
+        dialog.Press('R', {VK_MENU});
+        ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kOpts0); })) << "Alt+R did not select Opts(0)";
+    }
+
+    // Waits for QuenvixW.exe and all it started to end; returns what was recorded.
+    std::vector<recorder::Record> RecordsAfterEnd(const DialogProcess& dialog) {
+        EXPECT_TRUE(dialog.WaitForExit().has_value()) << "QuenvixW.exe still runs";
+        EXPECT_TRUE(dialog.Process().WaitForAllEnded()) << "a started process still runs";
+        return sandbox_.Records();
+    }
+
+    // Expects exactly one start: QuenvixW.exe itself and one more process, recorded once.
+    recorder::Record TheOneStart(const DialogProcess& dialog) {
+        const std::vector<recorder::Record> records = RecordsAfterEnd(dialog);
+        EXPECT_EQ(dialog.Process().StartedProcessCount(), 2u);
+        if (records.size() != 1) {
+            ADD_FAILURE() << "expected one recorded start, got " << records.size();
+            return {};
+        }
+        return records.front();
+    }
+
+    void ExpectStartedDirectly(const recorder::Record& start) {
+        EXPECT_TRUE(SamePath(Wide(start.module), sandbox_.ProgramPath())) << Narrow(Wide(start.module));
+        EXPECT_EQ(Wide(start.commandLine), sandbox_.QuotedProgram());
+        EXPECT_TRUE(start.usesShowWindow);
+        EXPECT_EQ(start.showWindow, SW_SHOWNORMAL);
+    }
+
+    void ExpectStartedThroughQuenvix(const recorder::Record& start) {
+        EXPECT_TRUE(SamePath(Wide(start.module), sandbox_.ToolPath())) << Narrow(Wide(start.module));
+        EXPECT_TRUE(start.usesShowWindow);
+        EXPECT_EQ(start.showWindow, SW_HIDE);
+    }
+
+    LaunchSandbox sandbox_;
+};
+
+TEST_F(Launch, CurrentAccountOptionStartsTheProgramShownWhateverTheBoxesHold) {
+    sandbox_.InstallToolBesideQuenvixW();
+    DialogProcess dialog = StartWith(L"/user bob /password pw /domain LAB " + sandbox_.QuotedProgram());
+    SelectOpts0(dialog);
+    dialog.Press(VK_RETURN);
+    ExpectStartedDirectly(TheOneStart(dialog));
+}
+
+TEST_F(Launch, CurrentUserWithoutDomainStartsTheProgramDirectly) {
+    sandbox_.InstallToolBesideQuenvixW();
+    DialogProcess dialog = StartWith(L"/user " + CurrentUser() + L" /password pw " + sandbox_.QuotedProgram());
+    dialog.Click(id::kCmdOk);
+    ExpectStartedDirectly(TheOneStart(dialog));
+}
+
+TEST_F(Launch, OtherUserGoesThroughQuenvixHiddenWithTheComposedCommandLine) {
+    sandbox_.InstallToolBesideQuenvixW();
+    DialogProcess dialog = StartWith(L"/user bob /domain LAB " + sandbox_.QuotedProgram());
+    dialog.Press(VK_RETURN);
+    const recorder::Record start = TheOneStart(dialog);
+    ExpectStartedThroughQuenvix(start);
+    EXPECT_EQ(Wide(start.commandLine), L"Quenvix /user bob /domain LAB  " + sandbox_.QuotedProgram());
+    EXPECT_EQ(ArgumentsOf(start),
+              (std::vector<std::wstring>{L"Quenvix", L"/user", L"bob", L"/domain", L"LAB", sandbox_.ProgramPath()}));
+}
+
+TEST_F(Launch, TypedPasswordWithSpaceAndQuoteArrivesAsOneArgument) {
+    sandbox_.InstallToolBesideQuenvixW();
+    DialogProcess dialog = StartWith(L"/user bob " + sandbox_.QuotedProgram());
+    dialog.Press(VK_TAB);
+    dialog.Press(VK_TAB);
+    ASSERT_TRUE(dialog.WaitForFocus(id::kTxts1));
+    const std::wstring password = L"pa ss\"wd";
+    dialog.Type(password);
+    ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kTxts1) == password; }));
+    dialog.Press(VK_RETURN);
+    const recorder::Record start = TheOneStart(dialog);
+    ExpectStartedThroughQuenvix(start);
+    EXPECT_EQ(ArgumentsOf(start), (std::vector<std::wstring>{L"Quenvix", L"/user", L"bob", L"/password", password,
+                                                             sandbox_.ProgramPath()}));
+}
+
+struct EmptyUserCase {
+    const char* name;
+    std::function<void(DialogProcess&)> clearUserBox;  // with the whole text selected
+};
+
+void PrintTo(const EmptyUserCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class LaunchWithEmptyUser : public Launch, public testing::WithParamInterface<EmptyUserCase> {};
+
+TEST_P(LaunchWithEmptyUser, StartsNothingAndEnds) {
+    sandbox_.InstallToolBesideQuenvixW();
+    DialogProcess dialog = StartWith(L"/user bob " + sandbox_.QuotedProgram());
+    dialog.Press(VK_TAB);
+    ASSERT_TRUE(dialog.WaitForFocus(id::kTxts0));
+    GetParam().clearUserBox(dialog);
+    ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kTxts0).find(L"bob") == std::wstring::npos; }));
+    dialog.Press(VK_RETURN);
+    EXPECT_TRUE(RecordsAfterEnd(dialog).empty());
+    EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, LaunchWithEmptyUser,
+    testing::Values(EmptyUserCase{"Deleted", [](DialogProcess& d) { d.Press(VK_DELETE); }},
+                    EmptyUserCase{"OnlySpaces", [](DialogProcess& d) { d.Type(L"   "); }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct StartFailureCase {
+    const char* name;
+    bool toolBesideQuenvixW;
+    bool programExists;
+    bool currentAccountOption;
+    bool userIsCurrentUser;
+};
+
+void PrintTo(const StartFailureCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class LaunchFailure : public Launch, public testing::WithParamInterface<StartFailureCase> {};
+
+TEST_P(LaunchFailure, ReportsTheErrorAndEnds) {
+    const StartFailureCase& failure = GetParam();
+    if (failure.toolBesideQuenvixW) sandbox_.InstallToolBesideQuenvixW();
+    const std::wstring program =
+        failure.programExists ? sandbox_.QuotedProgram() : L"\"" + sandbox_.MissingProgramPath() + L"\"";
+    const std::wstring user = failure.userIsCurrentUser ? CurrentUser() : L"bob /domain LAB";
+    DialogProcess dialog = StartWith(L"/user " + user + L" " + program);
+    if (failure.currentAccountOption) SelectOpts0(dialog);
+    dialog.Press(VK_RETURN);
+
+    const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog.Process().Id());
+    ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW appeared";
+    EXPECT_EQ(box->Icon(), MessageIcon::kError) << NameOf(box->Icon());
+    EXPECT_FALSE(box->Text().empty());
+    const std::vector<MessageButton> buttons = box->Buttons();
+    ASSERT_EQ(buttons.size(), 1u);
+    box->ClickButton(buttons.front().id);
+
+    EXPECT_TRUE(RecordsAfterEnd(dialog).empty());
+    EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missing, LaunchFailure,
+    testing::Values(StartFailureCase{"Quenvix", false, true, false, false},
+                    StartFailureCase{"ProgramWithCurrentAccountOption", true, false, true, false},
+                    StartFailureCase{"ProgramForCurrentUser", true, false, false, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Launch, QuenvixOnlyInTheCurrentFolderIsNotRun) {
+    sandbox_.InstallToolInCurrentFolder();
+    DialogProcess dialog = StartWith(L"/user bob /domain LAB " + sandbox_.QuotedProgram());
+    dialog.Press(VK_RETURN);
+    // Whatever the program reports about the missing tool is acknowledged.
+    WaitUntil([&] {
+        if (const auto box = MessageBoxView::Find(dialog.Process().Id())) box->ClickButton(IDOK);
+        return !dialog.Process().IsRunning();
+    });
+    EXPECT_TRUE(RecordsAfterEnd(dialog).empty()) << "Quenvix.exe of the current folder was run";
+    EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
+}
+
+}  // namespace
+}  // namespace quenvix::e2e
