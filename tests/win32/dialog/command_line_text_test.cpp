@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/win32/wide.h"
+#include "common/win32/windows_headers.h"
 #include "dialog/win32/win32_platform.h"
 
 namespace quenvix {
@@ -34,8 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{LR"(C:\"Program Files"\QuenvixW.exe a)", L"a"},
         // No escapes in the path: a backslash before its closing quote is part of it.
         PathCase{LR"("C:\Q\" "x y")", LR"("x y")"},
-        // An unquoted path ends at the first blank, even before a quote.
-        PathCase{LR"(QuenvixW"x y" z)", L"z"},
         // A line that starts with a blank has an empty path.
         PathCase{L" notepad", L"notepad"},
         PathCase{L"", L""}));

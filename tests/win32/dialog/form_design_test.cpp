@@ -57,8 +57,11 @@ TEST(FormDesign, TheFrameComesAfterEveryControlItHolds) {
     // Controls later in the design lie lower in the z-order: the frame must not cover them.
     bool frameSeen = false;
     for (const auto& design : FormDesign()) {
-        if (design.control == Control::Frame1) frameSeen = true;
-        else if (frameSeen) EXPECT_FALSE(Overlap(design.place, DesignOf(Control::Frame1).place)) << design.id;
+        if (design.control == Control::Frame1) {
+            frameSeen = true;
+        } else if (frameSeen) {
+            EXPECT_FALSE(Overlap(design.place, DesignOf(Control::Frame1).place)) << design.id;
+        }
     }
 }
 

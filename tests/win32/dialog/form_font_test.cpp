@@ -14,7 +14,7 @@ LOGFONTW Describe(const UniqueFont& font) {
 }
 
 TEST(FormFont, IsNinePointMsUiGothicInShiftJis) {
-    for (const auto [dpi, height] : {std::pair{96u, -12L}, std::pair{144u, -18L}, std::pair{192u, -24L}}) {
+    for (const auto& [dpi, height] : {std::pair{96u, -12L}, std::pair{144u, -18L}, std::pair{192u, -24L}}) {
         const LOGFONTW font = Describe(CreateFormFont(dpi));
         EXPECT_EQ(font.lfHeight, height) << dpi;
         EXPECT_EQ(font.lfWeight, 400);

@@ -6,9 +6,16 @@ namespace quenvix::test {
 
 bool ArrivesAs(std::u16string_view value, std::u16string_view argument) {
     if (argument == value) return true;
-    const bool ownQuotes = value.size() >= 2 && value.front() == u'"' && value.back() == u'"' &&
-                           value.substr(1, value.size() - 2).find(u'"') == std::u16string_view::npos;
-    return ownQuotes && argument == value.substr(1, value.size() - 2);
+    if (value.size() < 2 || value.front() != u'"' || value.back() != u'"') return false;
+    std::u16string_view inner = value.substr(1, value.size() - 2);
+    if (inner.find(u'"') != std::u16string_view::npos) return false;
+    // Backslashes before the closing quote are escapes: an even run reads as half as many,
+    // an odd one would escape the quote, so such a value must arrive as itself.
+    const std::size_t lastOther = inner.find_last_not_of(u'\\');
+    const std::size_t run = lastOther == std::u16string_view::npos ? inner.size() : inner.size() - lastOther - 1;
+    if (run % 2 != 0) return false;
+    inner.remove_suffix(run / 2);
+    return argument == inner;
 }
 
 std::string Printable(std::u16string_view text) {

@@ -12,7 +12,8 @@
 namespace quenvix::test {
 
 // A value arrives as itself. One that stands in its own pair of quotes, with no quote
-// inside, is passed as the user wrote it and may arrive as the text between the quotes.
+// inside, is passed as the user wrote it and may arrive as Windows reads it on its own:
+// the text between the quotes, a run of backslashes before the closing one halved.
 bool ArrivesAs(std::u16string_view value, std::u16string_view argument);
 
 // `arguments` must be "Quenvix", "/user", the user, ["/password", the password],
