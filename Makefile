@@ -25,8 +25,8 @@ fuzz-build: deps
 test: native windows fuzz-build
 	@status=0; \
 	ctest --preset native || status=1; \
-	ctest --preset windows || status=1; \
 	ctest --preset fuzz || status=1; \
+	ctest --preset windows || status=1; \
 	exit $$status
 
 # Benchmarks: start-up, footprint and parser scaling, printed as one table.
