@@ -174,9 +174,9 @@ TEST_F(LongBoxText, UserNameSetBeyondTheLimitIsReportedAndNothingStarts) {
     EXPECT_EQ(text.find(L"uuuu"), std::wstring::npos) << "the message shows the command line";
 }
 
-// --- Credentials that look like switches -------------------------------------------------
+// --- Credentials that look like switches, quotes or escapes ------------------------------
 
-struct SwitchLookingCase {
+struct CredentialCase {
     const char* name;
     const wchar_t* arguments;  // before the program
     int box;                   // the box typed into, 0 for none
@@ -185,12 +185,12 @@ struct SwitchLookingCase {
     std::vector<std::wstring> expected;  // Quenvix's arguments before the program
 };
 
-void PrintTo(const SwitchLookingCase& testCase, std::ostream* out) { *out << testCase.name; }
+void PrintTo(const CredentialCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-class SwitchLookingCredentials : public HostileLaunch, public testing::TestWithParam<SwitchLookingCase> {};
+class HostileCredentials : public HostileLaunch, public testing::TestWithParam<CredentialCase> {};
 
-TEST_P(SwitchLookingCredentials, ReachQuenvixAsExactlyOneArgument) {
-    const SwitchLookingCase& credentials = GetParam();
+TEST_P(HostileCredentials, ReachQuenvixAsExactlyOneArgument) {
+    const CredentialCase& credentials = GetParam();
     DialogProcess dialog = StartWith(std::wstring(credentials.arguments) + L" " + sandbox_.QuotedProgram());
     if (credentials.box != 0) {
         dialog.Press(credentials.accessKey, {VK_MENU});
@@ -208,20 +208,29 @@ TEST_P(SwitchLookingCredentials, ReachQuenvixAsExactlyOneArgument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, SwitchLookingCredentials,
+    Values, HostileCredentials,
     testing::Values(
-        SwitchLookingCase{"TypedUser", L"/user bob", id::kTxts0, 'U', L"bob /user evil",
+        CredentialCase{"TypedUser", L"/user bob", id::kTxts0, 'U', L"bob /user evil",
                           {L"Quenvix", L"/user", L"bob /user evil"}},
-        SwitchLookingCase{"TypedPassword", L"/user bob", id::kTxts1, 'P', L"x /domain EVIL",
+        CredentialCase{"TypedPassword", L"/user bob", id::kTxts1, 'P', L"x /domain EVIL",
                           {L"Quenvix", L"/user", L"bob", L"/password", L"x /domain EVIL"}},
-        SwitchLookingCase{"TypedDomain", L"/user bob", id::kTxts2, 'D', L"LAB /user evil",
+        CredentialCase{"TypedDomain", L"/user bob", id::kTxts2, 'D', L"LAB /user evil",
                           {L"Quenvix", L"/user", L"bob", L"/domain", L"LAB /user evil"}},
-        SwitchLookingCase{"TypedUserWithQuotes", L"/user bob", id::kTxts0, 'U', L"bob\" /user \"evil",
+        CredentialCase{"TypedUserWithQuotes", L"/user bob", id::kTxts0, 'U', L"bob\" /user \"evil",
                           {L"Quenvix", L"/user", L"bob\" /user \"evil"}},
-        SwitchLookingCase{"TypedPasswordWithBackslashes", L"/user bob", id::kTxts1, 'P', L"x\\\" /domain EVIL \\",
+        CredentialCase{"TypedPasswordWithBackslashes", L"/user bob", id::kTxts1, 'P', L"x\\\" /domain EVIL \\",
                           {L"Quenvix", L"/user", L"bob", L"/password", L"x\\\" /domain EVIL \\"}},
-        SwitchLookingCase{"QuotedUserFromTheCommandLine", L"/user \"bob /user evil\"", 0, 0, L"",
-                          {L"Quenvix", L"/user", L"bob /user evil"}}),
+        CredentialCase{"QuotedUserFromTheCommandLine", L"/user \"bob /user evil\"", 0, 0, L"",
+                          {L"Quenvix", L"/user", L"bob /user evil"}},
+        // Passed as written, the backslash would escape the closing quote and the value
+        // would swallow what follows; quoted anew, it arrives whole, quotes included.
+        CredentialCase{"QuotedValuesEndingInBackslashFromTheCommandLine",
+                          L"/user \"bob\\\" /password \"x /domain EVIL\"", 0, 0, L"",
+                          {L"Quenvix", L"/user", L"\"bob\\\"", L"/password", L"x /domain EVIL"}},
+        CredentialCase{"TypedQuotedUserEndingInBackslash", L"/user bob", id::kTxts0, 'U', L"\"bob\\\"",
+                          {L"Quenvix", L"/user", L"\"bob\\\""}},
+        CredentialCase{"SurrogatesAndLineFeedFromTheCommandLine", L"/user \xD800x /password \xDC00 /domain a\nb", 0,
+                          0, L"", {L"Quenvix", L"/user", L"\xD800x", L"/password", L"\xDC00", L"/domain", L"a\nb"}}),
     CaseName());
 
 }  // namespace

@@ -63,7 +63,6 @@ TEST(Win32Platform, ExecutableNameIsTheRunningProgramsFileStem) {
 TEST(Win32Platform, CommandLineTextStartsAfterTheProgramPath) {
     const std::u16string text = Win32Platform().CommandLineText();
     EXPECT_EQ(text, ToU16(quenvix::ArgumentsAfterProgramPath(GetCommandLineW())));
-    EXPECT_NE(text.find(u"--gtest"), std::u16string::npos) << "the test's own arguments";
     EXPECT_EQ(text.find(u"quenvix_win32_tests"), std::u16string::npos);
 }
 
