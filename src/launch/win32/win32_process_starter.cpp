@@ -17,6 +17,12 @@ namespace {
     throw StartFailure(std::move(what), code, SystemErrorText(code));
 }
 
+// The system's text for this code speaks of a file name, which would mislead here.
+[[noreturn]] void FailTooLong(std::u16string what) {
+    throw StartFailure(std::move(what), ERROR_FILENAME_EXCED_RANGE,
+                       u"コマンドラインが長すぎます。Windows が受け付けるのは 32,767 文字 (終端の NUL を含む) までです。");
+}
+
 }  // namespace
 
 void Win32ProcessStarter::Start(StartTarget target, SecretText& commandLine, ShowMode mode) {
@@ -25,7 +31,7 @@ void Win32ProcessStarter::Start(StartTarget target, SecretText& commandLine, Sho
     const auto what = [&] {
         return target == StartTarget::Quenvix ? std::u16string(u"Quenvix") : std::u16string(commandLine.View());
     };
-    if (commandLine.Size() > kMaxCommandLineUnits) Fail(what(), ERROR_FILENAME_EXCED_RANGE);
+    if (commandLine.Size() > kMaxCommandLineUnits) FailTooLong(what());
 
     std::optional<std::wstring> application;
     if (target == StartTarget::Quenvix) {

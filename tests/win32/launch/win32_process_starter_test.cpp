@@ -91,7 +91,7 @@ TEST_P(OverLongCommandLineTest, FailsWithFileNameTooLongBeforeStarting) {
     } catch (const StartFailure& failure) {
         EXPECT_EQ(failure.SystemCode(), static_cast<std::uint32_t>(ERROR_FILENAME_EXCED_RANGE));
         EXPECT_EQ(failure.What(), GetParam().what.empty() ? line : GetParam().what);
-        EXPECT_EQ(failure.Reason(), SystemErrorText(ERROR_FILENAME_EXCED_RANGE));
+        EXPECT_NE(failure.Reason().find(u"コマンドラインが長すぎます"), std::u16string::npos);
     }
     EXPECT_EQ(commandLine.View(), line);
 }
