@@ -35,6 +35,14 @@ TEST(DialogStart, CaptionsNameTheGivenDomainAndTheCurrentUser) {
     EXPECT_EQ(dialog.Text(id::kTxts2), L"LAB");
 }
 
+TEST(DialogStart, PlaceholderInTheDomainIsShownAsWritten) {
+    DialogProcess dialog = StartDialog(L"/domain %sD notepad");
+    const std::wstring account = L"%sD\\" + CurrentUser();
+    EXPECT_EQ(dialog.Text(id::kLblCaution), CautionFor(account));
+    EXPECT_EQ(dialog.Text(id::kOpts0), RunAsCurrentCaptionFor(account));
+    EXPECT_EQ(dialog.Text(id::kTxts2), L"%sD");
+}
+
 TEST(DialogStart, WithoutUserTheUserBoxHoldsAdministratorAndCaptionsTheDefaultDomain) {
     DialogProcess dialog = StartDialog(L"notepad");
     const std::wstring account = DefaultLogonDomain() + L"\\" + CurrentUser();

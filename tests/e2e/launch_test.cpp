@@ -95,15 +95,59 @@ TEST_F(Launch, CurrentUserWithoutDomainStartsTheProgramDirectly) {
     ExpectStartedDirectly(TheOneStart(dialog));
 }
 
-TEST_F(Launch, OtherUserGoesThroughQuenvixHiddenWithTheComposedCommandLine) {
+struct ToolCommandCase {
+    const char* name;
+    std::wstring optionsBeforeProgram;  // of QuenvixW's command line
+    std::wstring typedUser;             // typed over the user box when not empty
+    std::wstring expectedBeforeProgram;  // of Quenvix's command line
+};
+
+void PrintTo(const ToolCommandCase& testCase, std::ostream* out) { *out << testCase.name; }
+
+class LaunchThroughQuenvix : public Launch, public testing::WithParamInterface<ToolCommandCase> {};
+
+TEST_P(LaunchThroughQuenvix, StartsQuenvixHiddenWithTheComposedCommandLine) {
+    const ToolCommandCase& command = GetParam();
     sandbox_.InstallToolBesideQuenvixW();
-    DialogProcess dialog = StartWith(L"/user bob /domain LAB " + sandbox_.QuotedProgram());
+    DialogProcess dialog = StartWith(command.optionsBeforeProgram + L" " + sandbox_.QuotedProgram());
+    if (!command.typedUser.empty()) {
+        dialog.Press(VK_TAB);
+        ASSERT_TRUE(dialog.WaitForFocus(id::kTxts0));
+        dialog.Type(command.typedUser);
+        ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kTxts0) == command.typedUser; }));
+    }
     dialog.Press(VK_RETURN);
     const recorder::Record start = TheOneStart(dialog);
     ExpectStartedThroughQuenvix(start);
-    EXPECT_EQ(Wide(start.commandLine), L"Quenvix /user bob /domain LAB  " + sandbox_.QuotedProgram());
-    EXPECT_EQ(ArgumentsOf(start),
+    EXPECT_EQ(Wide(start.commandLine), command.expectedBeforeProgram + sandbox_.QuotedProgram());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LaunchThroughQuenvix,
+    testing::Values(
+        ToolCommandCase{"UserAndDomain", L"/user bob /domain LAB", L"", L"Quenvix /user bob /domain LAB  "},
+        ToolCommandCase{"PassedOnOptions", L"/x 1 /user bob", L"", L"Quenvix /user bob  /x 1 "},
+        ToolCommandCase{"TypedUserIsTrimmed", L"/user alice", L"  bob  ", L"Quenvix /user bob  "}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Launch, OtherUserReachesQuenvixAsSeparateArguments) {
+    sandbox_.InstallToolBesideQuenvixW();
+    DialogProcess dialog = StartWith(L"/user bob /domain LAB " + sandbox_.QuotedProgram());
+    dialog.Press(VK_RETURN);
+    EXPECT_EQ(ArgumentsOf(TheOneStart(dialog)),
               (std::vector<std::wstring>{L"Quenvix", L"/user", L"bob", L"/domain", L"LAB", sandbox_.ProgramPath()}));
+}
+
+TEST_F(Launch, CurrentUserInOtherCaseGoesThroughQuenvix) {
+    std::wstring upper = CurrentUser();
+    CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+    if (upper == CurrentUser()) GTEST_SKIP() << "the current user name has no lower-case letters";
+    sandbox_.InstallToolBesideQuenvixW();
+    DialogProcess dialog = StartWith(L"/user " + upper + L" " + sandbox_.QuotedProgram());
+    dialog.Press(VK_RETURN);
+    const recorder::Record start = TheOneStart(dialog);
+    ExpectStartedThroughQuenvix(start);
+    EXPECT_EQ(Wide(start.commandLine), L"Quenvix /user " + upper + L"  " + sandbox_.QuotedProgram());
 }
 
 TEST_F(Launch, TypedPasswordWithSpaceAndQuoteArrivesAsOneArgument) {

@@ -70,14 +70,21 @@ void TypeText(std::wstring_view text) {
 }
 
 void ClickAt(POINT screenPoint) {
-    SetCursorPos(screenPoint.x, screenPoint.y);
-    // An absolute move as well, so that the click carries the place like a real mouse's.
-    INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    // Every event carries the place: a pointer position set once (SetCursorPos) can be
+    // overtaken by a stale motion event of the X server before the button goes down.
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
-    move.mi.dx = MulDiv(screenPoint.x, 65536, width) + 1;
-    move.mi.dy = MulDiv(screenPoint.y, 65536, height) + 1;
-    std::vector<INPUT> inputs{move, MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
+    const auto normalised = [](int pixel, int extent) {
+        // The middle of the pixel, so that truncating and rounding both land on it.
+        return static_cast<LONG>((2LL * pixel + 1) * 65536 / (2LL * extent));
+    };
+    std::vector<INPUT> inputs;
+    for (const DWORD button : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
+        INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button);
+        input.mi.dx = normalised(screenPoint.x, width);
+        input.mi.dy = normalised(screenPoint.y, height);
+        inputs.push_back(input);
+    }
     Send(inputs);
 }
 
