@@ -6,7 +6,7 @@
 
 #include "common/win32/windows_headers.h"
 #include "memory_footprint.h"
-#include "unique_handle.h"
+#include "common/win32/unique_handle.h"
 
 namespace quenvix::bench {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "account/win32/registry_key.h"
+#include "common/win32/unique_handle.h"
 #include "account/win32/text_before_nul.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"

@@ -7,7 +7,7 @@
 #include "common/win32/win32_error.h"
 #include "common/win32/windows_headers.h"
 #include "launch/win32/quenvix_tool_search.h"
-#include "launch/win32/unique_handle.h"
+#include "common/win32/unique_handle.h"
 
 namespace quenvix {
 

@@ -10,7 +10,7 @@
 
 #include "common/win32/windows_headers.h"
 #include "driver/polling.h"
-#include "driver/unique_handle.h"
+#include "common/win32/unique_handle.h"
 
 namespace quenvix::e2e {
 

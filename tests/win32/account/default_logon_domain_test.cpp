@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/win32/registry_key.h"
+#include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
 

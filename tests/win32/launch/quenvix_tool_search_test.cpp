@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "launch/win32/unique_handle.h"
+#include "common/win32/unique_handle.h"
 #include "launch/win32/win32_process_starter.h"
 #include "launch_test_support.h"
 
