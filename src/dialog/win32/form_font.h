@@ -1,6 +1,6 @@
 #pragma once
 // The one font of the form and all its controls, at a given DPI.
-#include "dialog/win32/unique_handles.h"
+#include "common/win32/unique_handle.h"
 
 namespace quenvix {
 

@@ -8,7 +8,7 @@
 #include "common/win32/windows_headers.h"
 #include "dialog/form_controls.h"
 #include "dialog/frm_main.h"
-#include "dialog/win32/unique_handles.h"
+#include "common/win32/unique_handle.h"
 
 namespace quenvix {
 
