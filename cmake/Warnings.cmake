@@ -1,11 +1,12 @@
-# Warnings are errors in every build, native and cross.
+# Warnings are errors in every build, native and cross; C++ sources only (not resources).
 function(quenvix_warnings target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX /permissive- /utf-8)
+    set(flags /W4 /WX /permissive- /utf-8)
   else()
-    target_compile_options(${target} PRIVATE
+    set(flags
       -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
       -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
       -Wnull-dereference -Wimplicit-fallthrough -Werror)
   endif()
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${flags}>")
 endfunction()
