@@ -36,12 +36,7 @@ class UsageMessage : public testing::TestWithParam<CommandLineCase> {};
 TEST_P(UsageMessage, ShowsUsageWithInformationIconAndOkThenEnds) {
     const ChildProcess process = ChildProcess::Start(QuenvixWWith(GetParam().arguments));
     bool dialogSeen = false;
-    std::optional<MessageBoxView> box;
-    WaitUntil([&] {
-        dialogSeen = dialogSeen || FindVisibleDialog(process.Id(), kDialogCaption) != nullptr;
-        box = MessageBoxView::Find(process.Id());
-        return box.has_value() || !process.IsRunning();
-    });
+    const std::optional<MessageBoxView> box = MessageBoxView::WaitForInsteadOfDialog(process, dialogSeen);
     ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW appeared";
 
     EXPECT_EQ(box->Text(), kUsage) << Narrow(box->Text());

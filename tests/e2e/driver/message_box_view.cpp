@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "driver/dialog_process.h"
 #include "driver/input.h"
 #include "driver/windows_of_process.h"
 
@@ -25,6 +26,16 @@ std::optional<MessageBoxView> MessageBoxView::Find(DWORD processId) {
 std::optional<MessageBoxView> MessageBoxView::WaitFor(DWORD processId, std::chrono::milliseconds timeout) {
     std::optional<MessageBoxView> view;
     WaitUntil([&] { return (view = Find(processId)).has_value(); }, timeout);
+    return view;
+}
+
+std::optional<MessageBoxView> MessageBoxView::WaitForInsteadOfDialog(const ChildProcess& process, bool& dialogSeen) {
+    std::optional<MessageBoxView> view;
+    WaitUntil([&] {
+        dialogSeen = dialogSeen || FindVisibleDialog(process.Id(), kDialogCaption) != nullptr;
+        view = Find(process.Id());
+        return view.has_value() || !process.IsRunning();
+    });
     return view;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/win32/windows_headers.h"
+#include "driver/child_process.h"
 #include "driver/icon_recognition.h"
 #include "driver/polling.h"
 
@@ -31,6 +32,10 @@ public:
     std::vector<MessageButton> Buttons() const;
     // Makes the box the foreground window and clicks the button with `id`.
     void ClickButton(int id) const;
+
+    // Waits for the process's message box or its end, noting in `dialogSeen` whether the
+    // run-as dialog showed meanwhile.
+    static std::optional<MessageBoxView> WaitForInsteadOfDialog(const ChildProcess& process, bool& dialogSeen);
 
 private:
     explicit MessageBoxView(HWND window) noexcept : window_(window) {}

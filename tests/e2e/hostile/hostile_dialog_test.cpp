@@ -176,12 +176,7 @@ class BlankCommandLine : public testing::TestWithParam<BlankCase> {};
 TEST_P(BlankCommandLine, ShowsTheUsageMessageAndNeverTheDialog) {
     const ChildProcess process = ChildProcess::Start(QuenvixWWith(GetParam().arguments()));
     bool dialogSeen = false;
-    std::optional<MessageBoxView> box;
-    WaitUntil([&] {
-        dialogSeen = dialogSeen || FindVisibleDialog(process.Id(), kDialogCaption) != nullptr;
-        box = MessageBoxView::Find(process.Id());
-        return box.has_value() || !process.IsRunning();
-    });
+    const std::optional<MessageBoxView> box = MessageBoxView::WaitForInsteadOfDialog(process, dialogSeen);
     ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW appeared";
     ExpectOnlyVisibleWindow(process, box->Window());
     EXPECT_TRUE(box->Text().starts_with(L"実行可能なコマンドラインを指定してください。\r\n")) << Narrow(box->Text());
