@@ -15,8 +15,8 @@ namespace quenvix::fuzz {
 namespace {
 
 bool Equal(const LaunchRequest& a, const LaunchRequest& b) {
-    return a.User == b.User && a.Password == b.Password && a.Domain == b.Domain && a.Options == b.Options &&
-           a.Program == b.Program;
+    return a.user == b.user && a.password == b.password && a.domain == b.domain && a.options == b.options &&
+           a.program == b.program;
 }
 
 bool IsToken(std::u16string_view value, const std::vector<std::u16string>& tokens) {
@@ -78,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LaunchRequest request{u"old user", u"old password", u"old domain", u" old", u"old"};
     ParseLaunchRequest(commandLine, request);
 
-    QUENVIX_FUZZ_CHECK(request.Program == (tokens.empty() ? std::u16string() : tokens.back()));
-    CheckCredential(request.User, tokens);
-    CheckCredential(request.Password, tokens);
-    CheckCredential(request.Domain, tokens);
-    CheckOptions(request.Options, tokens);
+    QUENVIX_FUZZ_CHECK(request.program == (tokens.empty() ? std::u16string() : tokens.back()));
+    CheckCredential(request.user, tokens);
+    CheckCredential(request.password, tokens);
+    CheckCredential(request.domain, tokens);
+    CheckOptions(request.options, tokens);
     if (tokens.empty()) {
         QUENVIX_FUZZ_CHECK(Equal(request, LaunchRequest{}));
     }

@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "account/win32/windows_account.h"
-#include "dialog/frm_main.h"
+#include "dialog/run_as_form.h"
 #include "dialog/win32/dpi.h"
-#include "dialog/win32/win32_form.h"
-#include "dialog/win32/win32_platform.h"
+#include "dialog/win32/run_as_dialog.h"
+#include "dialog/win32/win32_form_host.h"
 #include "launch/win32/win32_process_starter.h"
 #include "resource.h"
 
@@ -20,15 +20,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     commonControls.dwICC = ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&commonControls);
 
-    quenvix::Win32Platform platform;
+    quenvix::Win32FormHost host;
     try {
         quenvix::WindowsAccount account;
         quenvix::Win32ProcessStarter starter;
-        quenvix::Win32Form form(instance, IDI_QUENVIXW, platform, account, starter);
+        quenvix::RunAsDialog form(instance, IDI_QUENVIXW, host, account, starter);
         form.Run();
     } catch (const std::exception& error) {
         // Only what fails outside the form's handlers arrives here.
-        quenvix::ReportUnhandledError(platform, error);
+        quenvix::ReportUnhandledError(host, error);
     }
     return 0;
 }

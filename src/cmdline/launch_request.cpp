@@ -17,9 +17,9 @@ bool IsSwitch(std::u16string_view token) noexcept { return !token.empty() && tok
 
 std::u16string* FieldOf(KnownSwitch known, LaunchRequest& request) noexcept {
     switch (known) {
-        case KnownSwitch::User: return &request.User;
-        case KnownSwitch::Password: return &request.Password;
-        case KnownSwitch::Domain: return &request.Domain;
+        case KnownSwitch::User: return &request.user;
+        case KnownSwitch::Password: return &request.password;
+        case KnownSwitch::Domain: return &request.domain;
         case KnownSwitch::None: break;
     }
     return nullptr;
@@ -44,7 +44,7 @@ void ParseLaunchRequest(std::u16string commandLine, LaunchRequest& request) {
         const std::u16string& token = tokens[i];
         const bool hasNext = i < last;
         if (!IsSwitch(token)) {
-            if (hasNext) AppendOption(request.Options, token);
+            if (hasNext) AppendOption(request.options, token);
             continue;
         }
         // A value is the next token unless that is a switch itself; the last token may
@@ -54,12 +54,12 @@ void ParseLaunchRequest(std::u16string commandLine, LaunchRequest& request) {
             if (!hasNext) continue;
             *field = nextIsValue ? tokens[i + 1] : std::u16string();
         } else {
-            AppendOption(request.Options, token);
-            if (nextIsValue) AppendOption(request.Options, tokens[i + 1]);
+            AppendOption(request.options, token);
+            if (nextIsValue) AppendOption(request.options, tokens[i + 1]);
         }
         if (nextIsValue) ++i;
     }
-    request.Program = tokens[last];
+    request.program = tokens[last];
 }
 
 }  // namespace quenvix

@@ -6,11 +6,11 @@
 namespace quenvix {
 
 struct LaunchRequest {
-    std::u16string User;
-    std::u16string Password;
-    std::u16string Domain;
-    std::u16string Options;  // empty, or pieces each preceded by one space
-    std::u16string Program;  // the last token; empty when the command line holds none
+    std::u16string user;
+    std::u16string password;
+    std::u16string domain;
+    std::u16string options;  // empty, or pieces each preceded by one space
+    std::u16string program;  // the last token; empty when the command line holds none
 };
 
 // Parses `commandLine` (everything after the program's own path) into `request`.

@@ -8,9 +8,9 @@
 namespace quenvix {
 namespace {
 
-constexpr std::array kOpts{Control::Opts0, Control::Opts1};
-constexpr std::array kLbls{Control::Lbls0, Control::Lbls1, Control::Lbls2};
-constexpr std::array kTxts{Control::Txts0, Control::Txts1, Control::Txts2};
+constexpr std::array kOptionButtons{Control::CurrentAccountOption, Control::EnteredUserOption};
+constexpr std::array kBoxLabels{Control::UserLabel, Control::PasswordLabel, Control::DomainLabel};
+constexpr std::array kCredentialBoxes{Control::UserBox, Control::PasswordBox, Control::DomainBox};
 
 template <std::size_t N>
 Control Item(const std::array<Control, N>& items, int index) {
@@ -22,17 +22,17 @@ Control Item(const std::array<Control, N>& items, int index) {
 
 }  // namespace
 
-Control Opts(int index) { return Item(kOpts, index); }
-Control Lbls(int index) { return Item(kLbls, index); }
-Control Txts(int index) { return Item(kTxts, index); }
+Control OptionButton(int index) { return Item(kOptionButtons, index); }
+Control BoxLabel(int index) { return Item(kBoxLabels, index); }
+Control CredentialBox(int index) { return Item(kCredentialBoxes, index); }
 
 int IndexOf(Control control) {
     switch (control) {
-        case Control::Opts0: case Control::Lbls0: case Control::Txts0: return 0;
-        case Control::Opts1: case Control::Lbls1: case Control::Txts1: return 1;
-        case Control::Lbls2: case Control::Txts2: return 2;
-        case Control::LblCaution: case Control::CmdOk: case Control::CmdCancel:
-        case Control::Frame1: case Control::Image1: break;
+        case Control::CurrentAccountOption: case Control::UserLabel: case Control::UserBox: return 0;
+        case Control::EnteredUserOption: case Control::PasswordLabel: case Control::PasswordBox: return 1;
+        case Control::DomainLabel: case Control::DomainBox: return 2;
+        case Control::CautionLabel: case Control::OkButton: case Control::CancelButton:
+        case Control::CredentialsFrame: case Control::AppIcon: break;
     }
     return -1;
 }

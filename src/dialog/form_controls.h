@@ -10,18 +10,20 @@
 namespace quenvix {
 
 enum class Control {
-    LblCaution,
-    Opts0, Opts1,          // run as the current account / as the user entered
-    Lbls0, Lbls1, Lbls2,   // labels of the user name, password and domain boxes
-    Txts0, Txts1, Txts2,   // user name, password, domain
-    CmdOk, CmdCancel,
-    Frame1, Image1,
+    CautionLabel,
+    CurrentAccountOption,  // run the program as the current account
+    EnteredUserOption,     // run it as the user entered below
+    UserLabel, PasswordLabel, DomainLabel,
+    UserBox, PasswordBox, DomainBox,
+    OkButton, CancelButton,
+    CredentialsFrame,
+    AppIcon,
 };
 
 // Control arrays addressed by index; an index out of range is run-time error 9.
-Control Opts(int index);
-Control Lbls(int index);
-Control Txts(int index);
+Control OptionButton(int index);
+Control BoxLabel(int index);
+Control CredentialBox(int index);
 int IndexOf(Control control);  // index within its array; -1 for a control of no array
 
 // System colours as the form stores them.

@@ -1,14 +1,14 @@
-// ReportUnhandledError, declared with FrmMain: the last stop of an error that no event
+// ReportUnhandledError, declared with RunAsForm: the last stop of an error that no event
 // handler caught.
 #include <string>
 
 #include "common/runtime_error.h"
-#include "dialog/frm_main.h"
+#include "dialog/run_as_form.h"
 #include "dialog/utf8_to_utf16.h"
 
 namespace quenvix {
 
-void ReportUnhandledError(Platform& platform, const std::exception& error) {
+void ReportUnhandledError(FormHost& host, const std::exception& error) {
     std::u16string message;
     if (const auto* runtimeError = dynamic_cast<const RuntimeError*>(&error)) {
         const std::string number = std::to_string(runtimeError->Number());
@@ -19,7 +19,7 @@ void ReportUnhandledError(Platform& platform, const std::exception& error) {
     } else {
         message.append(u"予期しないエラーが発生しました。\r\n\r\n").append(Utf8ToUtf16(error.what()));
     }
-    platform.ShowMessage(message, kStyleCritical);
+    host.ShowMessage(message, MessageStyle::Error);
 }
 
 }  // namespace quenvix

@@ -9,19 +9,19 @@ namespace quenvix::e2e {
 inline std::string ControlName(int id) {
     namespace c = control_id;
     switch (id) {
-    case c::kCmdOk: return "CmdOk";
-    case c::kCmdCancel: return "CmdCancel";
-    case c::kLblCaution: return "LblCaution";
-    case c::kOpts0: return "Opts(0)";
-    case c::kOpts1: return "Opts(1)";
-    case c::kLbls0: return "Lbls(0)";
-    case c::kLbls1: return "Lbls(1)";
-    case c::kLbls2: return "Lbls(2)";
-    case c::kTxts0: return "Txts(0)";
-    case c::kTxts1: return "Txts(1)";
-    case c::kTxts2: return "Txts(2)";
-    case c::kFrame1: return "Frame1";
-    case c::kImage1: return "Image1";
+    case c::kOkButton: return "OkButton";
+    case c::kCancelButton: return "CancelButton";
+    case c::kCautionLabel: return "CautionLabel";
+    case c::kCurrentAccountOption: return "OptionButton(0)";
+    case c::kEnteredUserOption: return "OptionButton(1)";
+    case c::kUserLabel: return "BoxLabel(0)";
+    case c::kPasswordLabel: return "BoxLabel(1)";
+    case c::kDomainLabel: return "BoxLabel(2)";
+    case c::kUserBox: return "CredentialBox(0)";
+    case c::kPasswordBox: return "CredentialBox(1)";
+    case c::kDomainBox: return "CredentialBox(2)";
+    case c::kCredentialsFrame: return "CredentialsFrame";
+    case c::kAppIcon: return "AppIcon";
     case 0: return "nothing";  // also the dialog itself in layout messages
     default: return "control " + std::to_string(id);
     }

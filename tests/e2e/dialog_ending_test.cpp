@@ -23,7 +23,7 @@ TEST_P(DialogEnding, EndsTheProgramAndStartsNothing) {
     const LaunchSandbox sandbox;
     sandbox.InstallToolBesideQuenvixW();
     DialogProcess dialog = DialogProcess::Start(sandbox.QuenvixWWith(L"/user bob " + sandbox.QuotedProgram()));
-    ASSERT_TRUE(dialog.WaitForFocus(control_id::kOpts1));
+    ASSERT_TRUE(dialog.WaitForFocus(control_id::kEnteredUserOption));
 
     GetParam().end(dialog);
 
@@ -36,7 +36,7 @@ TEST_P(DialogEnding, EndsTheProgramAndStartsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, DialogEnding,
     testing::Values(EndingCase{"Escape", [](DialogProcess& d) { d.Press(VK_ESCAPE); }},
-                    EndingCase{"CancelClick", [](DialogProcess& d) { d.Click(control_id::kCmdCancel); }},
+                    EndingCase{"CancelClick", [](DialogProcess& d) { d.Click(control_id::kCancelButton); }},
                     EndingCase{"CloseMessage", [](DialogProcess& d) { PostMessageW(d.Window(), WM_CLOSE, 0, 0); }},
                     EndingCase{"CloseCommand",
                                [](DialogProcess& d) { PostMessageW(d.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }}),

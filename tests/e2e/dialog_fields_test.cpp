@@ -12,12 +12,12 @@ namespace {
 
 namespace id = control_id;
 
-constexpr int kBoxes[] = {id::kTxts0, id::kTxts1, id::kTxts2};
-constexpr int kLabels[] = {id::kLbls0, id::kLbls1, id::kLbls2};
+constexpr int kBoxes[] = {id::kUserBox, id::kPasswordBox, id::kDomainBox};
+constexpr int kLabels[] = {id::kUserLabel, id::kPasswordLabel, id::kDomainLabel};
 
 class DialogFields : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kOpts1)) << "the dialog did not start on Opts(1)"; }
+    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)"; }
 
     void TabTo(int box, std::initializer_list<WORD> modifiers = {}) {
         dialog_.Press(VK_TAB, modifiers);
@@ -38,9 +38,9 @@ protected:
     }
 
     void ExpectTextsUnchanged() const {
-        EXPECT_EQ(dialog_.Text(id::kTxts0), L"bob");
-        EXPECT_EQ(dialog_.Text(id::kTxts1), L"pw");
-        EXPECT_EQ(dialog_.Text(id::kTxts2), L"LAB");
+        EXPECT_EQ(dialog_.Text(id::kUserBox), L"bob");
+        EXPECT_EQ(dialog_.Text(id::kPasswordBox), L"pw");
+        EXPECT_EQ(dialog_.Text(id::kDomainBox), L"LAB");
     }
 
     DialogProcess dialog_ = StartDialog(L"/user bob /password pw /domain LAB notepad");
@@ -51,60 +51,60 @@ TEST_F(DialogFields, TabAndShiftTabIntoABoxSelectItsWholeText) {
         TabTo(box);
         EXPECT_EQ(dialog_.Selection(box), WholeTextOf(box)) << ControlName(box);
     }
-    TabTo(id::kTxts1, {VK_SHIFT});
-    EXPECT_EQ(dialog_.Selection(id::kTxts1), WholeTextOf(id::kTxts1));
+    TabTo(id::kPasswordBox, {VK_SHIFT});
+    EXPECT_EQ(dialog_.Selection(id::kPasswordBox), WholeTextOf(id::kPasswordBox));
 }
 
 TEST_F(DialogFields, TypingAfterTabReplacesTheText) {
-    TabTo(id::kTxts0);
+    TabTo(id::kUserBox);
     dialog_.Type(L"carol");
-    EXPECT_TRUE(WaitUntil([&] { return dialog_.Text(id::kTxts0) == L"carol"; }, std::chrono::seconds(5)))
-        << "the user box holds " << testing::PrintToString(dialog_.Text(id::kTxts0));
+    EXPECT_TRUE(WaitUntil([&] { return dialog_.Text(id::kUserBox) == L"carol"; }, std::chrono::seconds(5)))
+        << "the user box holds " << testing::PrintToString(dialog_.Text(id::kUserBox));
 }
 
 TEST_F(DialogFields, PasswordBoxMasksWhatIsTyped) {
-    TabTo(id::kTxts0);
-    TabTo(id::kTxts1);
+    TabTo(id::kUserBox);
+    TabTo(id::kPasswordBox);
     const std::wstring typed = L"p a\"ss 密";
     dialog_.Type(typed);
-    EXPECT_TRUE(WaitUntil([&] { return dialog_.Text(id::kTxts1) == typed; }, std::chrono::seconds(5)))
-        << "the password box holds " << testing::PrintToString(dialog_.Text(id::kTxts1));
-    EXPECT_EQ(dialog_.PasswordChar(id::kTxts1), L'*');
+    EXPECT_TRUE(WaitUntil([&] { return dialog_.Text(id::kPasswordBox) == typed; }, std::chrono::seconds(5)))
+        << "the password box holds " << testing::PrintToString(dialog_.Text(id::kPasswordBox));
+    EXPECT_EQ(dialog_.PasswordChar(id::kPasswordBox), L'*');
 }
 
 TEST_F(DialogFields, ClickIntoABoxPutsTheCaretWhereClickedWithoutSelecting) {
     // The texts are far shorter than half a box: a click at the centre lands after them.
-    for (const int box : {id::kTxts2, id::kTxts0}) {
+    for (const int box : {id::kDomainBox, id::kUserBox}) {
         dialog_.Click(box);
         ASSERT_TRUE(dialog_.WaitForFocus(box)) << ControlName(box);
         dialog_.Sync();
         const int length = static_cast<int>(dialog_.Text(box).size());
         EXPECT_EQ(dialog_.Selection(box), std::make_pair(length, length)) << ControlName(box);
     }
-    dialog_.ClickAtOffset(id::kTxts1, 2);
-    ASSERT_TRUE(dialog_.WaitForFocus(id::kTxts1));
+    dialog_.ClickAtOffset(id::kPasswordBox, 2);
+    ASSERT_TRUE(dialog_.WaitForFocus(id::kPasswordBox));
     dialog_.Sync();
-    EXPECT_EQ(dialog_.Selection(id::kTxts1), std::make_pair(0, 0));
+    EXPECT_EQ(dialog_.Selection(id::kPasswordBox), std::make_pair(0, 0));
 }
 
 TEST_F(DialogFields, OptionsDisableAndEnableTheCredentialsKeepingTheirTexts) {
-    dialog_.Click(id::kOpts0);
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kOpts0); })) << "the click did not select Opts(0)";
-    ASSERT_TRUE(WaitUntil([&] { return !dialog_.IsEnabled(id::kTxts2); })) << "the boxes stayed enabled";
+    dialog_.Click(id::kCurrentAccountOption);
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kCurrentAccountOption); })) << "the click did not select OptionButton(0)";
+    ASSERT_TRUE(WaitUntil([&] { return !dialog_.IsEnabled(id::kDomainBox); })) << "the boxes stayed enabled";
     ExpectCredentialsEnabled(false);
     ExpectTextsUnchanged();
 
-    dialog_.Click(id::kOpts1);
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kOpts1); })) << "the click did not select Opts(1)";
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsEnabled(id::kTxts2); })) << "the boxes stayed disabled";
+    dialog_.Click(id::kEnteredUserOption);
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); })) << "the click did not select OptionButton(1)";
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsEnabled(id::kDomainBox); })) << "the boxes stayed disabled";
     ExpectCredentialsEnabled(true);
     ExpectTextsUnchanged();
 
     // Clicking the option that is already selected changes nothing.
-    dialog_.Click(id::kOpts1);
-    ASSERT_TRUE(dialog_.WaitForFocus(id::kOpts1));
+    dialog_.Click(id::kEnteredUserOption);
+    ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption));
     dialog_.Sync();
-    EXPECT_TRUE(dialog_.IsChecked(id::kOpts1));
+    EXPECT_TRUE(dialog_.IsChecked(id::kEnteredUserOption));
     ExpectCredentialsEnabled(true);
     ExpectTextsUnchanged();
 }

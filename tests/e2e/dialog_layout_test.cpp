@@ -11,7 +11,7 @@ namespace {
 
 namespace id = control_id;
 
-// Places and sizes in twips on the dialog's client area; Frame1's children already
+// Places and sizes in twips on the dialog's client area; CredentialsFrame's children already
 // moved by the frame's own place (150, 1440).
 struct ControlPlace {
     int id;
@@ -22,13 +22,13 @@ struct ControlPlace {
 };
 
 constexpr ControlPlace kPlaces[] = {
-    {id::kLblCaution, 960, 120, 4875, 735}, {id::kOpts0, 360, 1080, 5505, 195},
-    {id::kOpts1, 360, 1380, 3585, 195},     {id::kLbls0, 390, 1740, 1050, 180},
-    {id::kTxts0, 1800, 1680, 3750, 330},    {id::kLbls1, 390, 2160, 960, 180},
-    {id::kTxts1, 1800, 2100, 3750, 330},    {id::kLbls2, 390, 2580, 795, 180},
-    {id::kTxts2, 1800, 2520, 3750, 330},    {id::kCmdOk, 3000, 3240, 1320, 330},
-    {id::kCmdCancel, 4440, 3240, 1320, 330}, {id::kFrame1, 150, 1440, 5595, 1635},
-    {id::kImage1, 120, 120, 480, 480},
+    {id::kCautionLabel, 960, 120, 4875, 735}, {id::kCurrentAccountOption, 360, 1080, 5505, 195},
+    {id::kEnteredUserOption, 360, 1380, 3585, 195},     {id::kUserLabel, 390, 1740, 1050, 180},
+    {id::kUserBox, 1800, 1680, 3750, 330},    {id::kPasswordLabel, 390, 2160, 960, 180},
+    {id::kPasswordBox, 1800, 2100, 3750, 330},    {id::kDomainLabel, 390, 2580, 795, 180},
+    {id::kDomainBox, 1800, 2520, 3750, 330},    {id::kOkButton, 3000, 3240, 1320, 330},
+    {id::kCancelButton, 4440, 3240, 1320, 330}, {id::kCredentialsFrame, 150, 1440, 5595, 1635},
+    {id::kAppIcon, 120, 120, 480, 480},
 };
 
 // Rounding may land either side of a half pixel.

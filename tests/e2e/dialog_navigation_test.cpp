@@ -22,34 +22,34 @@ void ExpectStops(DialogProcess& dialog, WORD key, std::initializer_list<WORD> mo
     }
 }
 
-void SelectOpts0(DialogProcess& dialog) {
+void SelectCurrentAccountOption(DialogProcess& dialog) {
     dialog.Press('R', {VK_MENU});
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kOpts0); })) << "Alt+R did not select Opts(0)";
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select OptionButton(0)";
 }
 
 class DialogNavigation : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kOpts1)) << "the dialog did not start on Opts(1)"; }
+    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)"; }
     DialogProcess dialog_ = StartDialog(L"/user bob /password pw /domain LAB notepad");
 };
 
 TEST_F(DialogNavigation, TabVisitsEveryStopAndWrapsAround) {
     ExpectStops(dialog_, VK_TAB, {},
-                {id::kTxts0, id::kTxts1, id::kTxts2, id::kCmdOk, id::kCmdCancel, id::kOpts1, id::kTxts0});
+                {id::kUserBox, id::kPasswordBox, id::kDomainBox, id::kOkButton, id::kCancelButton, id::kEnteredUserOption, id::kUserBox});
 }
 
 TEST_F(DialogNavigation, ShiftTabVisitsEveryStopBackwards) {
     ExpectStops(dialog_, VK_TAB, {VK_SHIFT},
-                {id::kCmdCancel, id::kCmdOk, id::kTxts2, id::kTxts1, id::kTxts0, id::kOpts1, id::kCmdCancel});
+                {id::kCancelButton, id::kOkButton, id::kDomainBox, id::kPasswordBox, id::kUserBox, id::kEnteredUserOption, id::kCancelButton});
 }
 
 TEST_F(DialogNavigation, WithTheCurrentAccountChosenTabSkipsTheDisabledBoxes) {
-    SelectOpts0(dialog_);
-    ASSERT_TRUE(dialog_.WaitForFocus(id::kOpts0));
-    for (const int box : {id::kTxts0, id::kTxts1, id::kTxts2})
+    SelectCurrentAccountOption(dialog_);
+    ASSERT_TRUE(dialog_.WaitForFocus(id::kCurrentAccountOption));
+    for (const int box : {id::kUserBox, id::kPasswordBox, id::kDomainBox})
         EXPECT_FALSE(dialog_.IsEnabled(box)) << ControlName(box);
-    ExpectStops(dialog_, VK_TAB, {}, {id::kCmdOk, id::kCmdCancel, id::kOpts0});
-    ExpectStops(dialog_, VK_TAB, {VK_SHIFT}, {id::kCmdCancel, id::kCmdOk, id::kOpts0});
+    ExpectStops(dialog_, VK_TAB, {}, {id::kOkButton, id::kCancelButton, id::kCurrentAccountOption});
+    ExpectStops(dialog_, VK_TAB, {VK_SHIFT}, {id::kCancelButton, id::kOkButton, id::kCurrentAccountOption});
 }
 
 struct AccessKeyCase {
@@ -73,21 +73,21 @@ TEST_P(AccessKeyToBox, FocusesTheBoxAndSelectsItsWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, AccessKeyToBox,
-                         testing::Values(AccessKeyCase{'U', id::kTxts0}, AccessKeyCase{'P', id::kTxts1},
-                                         AccessKeyCase{'D', id::kTxts2}),
+                         testing::Values(AccessKeyCase{'U', id::kUserBox}, AccessKeyCase{'P', id::kPasswordBox},
+                                         AccessKeyCase{'D', id::kDomainBox}),
                          [](const auto& param) { return std::string(1, static_cast<char>(param.param.letter)); });
 
 TEST_F(DialogNavigation, AltRAndAltFSwitchBetweenTheOptions) {
-    SelectOpts0(dialog_);
-    EXPECT_FALSE(dialog_.IsChecked(id::kOpts1));
-    EXPECT_TRUE(dialog_.WaitForFocus(id::kOpts0));
-    EXPECT_TRUE(WaitUntil([&] { return !dialog_.IsEnabled(id::kTxts0); })) << "the boxes stayed enabled";
+    SelectCurrentAccountOption(dialog_);
+    EXPECT_FALSE(dialog_.IsChecked(id::kEnteredUserOption));
+    EXPECT_TRUE(dialog_.WaitForFocus(id::kCurrentAccountOption));
+    EXPECT_TRUE(WaitUntil([&] { return !dialog_.IsEnabled(id::kUserBox); })) << "the boxes stayed enabled";
 
     dialog_.Press('F', {VK_MENU});
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kOpts1); })) << "Alt+F did not select Opts(1)";
-    EXPECT_FALSE(dialog_.IsChecked(id::kOpts0));
-    EXPECT_TRUE(dialog_.WaitForFocus(id::kOpts1));
-    EXPECT_TRUE(WaitUntil([&] { return dialog_.IsEnabled(id::kTxts0); })) << "the boxes stayed disabled";
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); })) << "Alt+F did not select OptionButton(1)";
+    EXPECT_FALSE(dialog_.IsChecked(id::kCurrentAccountOption));
+    EXPECT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption));
+    EXPECT_TRUE(WaitUntil([&] { return dialog_.IsEnabled(id::kUserBox); })) << "the boxes stayed disabled";
 }
 
 }  // namespace

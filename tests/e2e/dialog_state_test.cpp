@@ -27,45 +27,45 @@ TEST(DialogStart, CaptionsNameTheGivenDomainAndTheCurrentUser) {
     DialogProcess dialog = StartDialog(L"/user bob /domain LAB notepad");
     const std::wstring account = L"LAB\\" + CurrentUser();
     EXPECT_EQ(TextOf(dialog.Window()), kDialogCaption);
-    EXPECT_EQ(dialog.Text(id::kLblCaution), CautionFor(account));
-    EXPECT_EQ(dialog.Text(id::kOpts0), RunAsCurrentCaptionFor(account));
-    EXPECT_EQ(dialog.Text(id::kOpts1), L"次のユーザーとしてプログラムを実行する(&F)");
-    EXPECT_EQ(dialog.Text(id::kTxts0), L"bob");
-    EXPECT_EQ(dialog.Text(id::kTxts1), L"");
-    EXPECT_EQ(dialog.Text(id::kTxts2), L"LAB");
+    EXPECT_EQ(dialog.Text(id::kCautionLabel), CautionFor(account));
+    EXPECT_EQ(dialog.Text(id::kCurrentAccountOption), RunAsCurrentCaptionFor(account));
+    EXPECT_EQ(dialog.Text(id::kEnteredUserOption), L"次のユーザーとしてプログラムを実行する(&F)");
+    EXPECT_EQ(dialog.Text(id::kUserBox), L"bob");
+    EXPECT_EQ(dialog.Text(id::kPasswordBox), L"");
+    EXPECT_EQ(dialog.Text(id::kDomainBox), L"LAB");
 }
 
 TEST(DialogStart, PlaceholderInTheDomainIsShownAsWritten) {
     DialogProcess dialog = StartDialog(L"/domain %sD notepad");
     const std::wstring account = L"%sD\\" + CurrentUser();
-    EXPECT_EQ(dialog.Text(id::kLblCaution), CautionFor(account));
-    EXPECT_EQ(dialog.Text(id::kOpts0), RunAsCurrentCaptionFor(account));
-    EXPECT_EQ(dialog.Text(id::kTxts2), L"%sD");
+    EXPECT_EQ(dialog.Text(id::kCautionLabel), CautionFor(account));
+    EXPECT_EQ(dialog.Text(id::kCurrentAccountOption), RunAsCurrentCaptionFor(account));
+    EXPECT_EQ(dialog.Text(id::kDomainBox), L"%sD");
 }
 
 TEST(DialogStart, WithoutUserTheUserBoxHoldsAdministratorAndCaptionsTheDefaultDomain) {
     DialogProcess dialog = StartDialog(L"notepad");
     const std::wstring account = DefaultLogonDomain() + L"\\" + CurrentUser();
-    EXPECT_EQ(dialog.Text(id::kTxts0), L"Administrator");
-    EXPECT_EQ(dialog.Text(id::kTxts1), L"");
-    EXPECT_EQ(dialog.Text(id::kTxts2), L"");
-    EXPECT_EQ(dialog.Text(id::kLblCaution), CautionFor(account));
-    EXPECT_EQ(dialog.Text(id::kOpts0), RunAsCurrentCaptionFor(account));
+    EXPECT_EQ(dialog.Text(id::kUserBox), L"Administrator");
+    EXPECT_EQ(dialog.Text(id::kPasswordBox), L"");
+    EXPECT_EQ(dialog.Text(id::kDomainBox), L"");
+    EXPECT_EQ(dialog.Text(id::kCautionLabel), CautionFor(account));
+    EXPECT_EQ(dialog.Text(id::kCurrentAccountOption), RunAsCurrentCaptionFor(account));
 }
 
 TEST(DialogStart, PasswordFromTheCommandLineIsInTheMaskedBox) {
     DialogProcess dialog = StartDialog(L"/user bob /password s3cret notepad");
-    EXPECT_EQ(dialog.Text(id::kTxts1), L"s3cret");
-    EXPECT_EQ(dialog.PasswordChar(id::kTxts1), L'*');
+    EXPECT_EQ(dialog.Text(id::kPasswordBox), L"s3cret");
+    EXPECT_EQ(dialog.PasswordChar(id::kPasswordBox), L'*');
 }
 
 TEST(DialogStart, SecondOptionIsSelectedFieldsEnabledAndFocused) {
     DialogProcess dialog = StartDialog(L"notepad");
-    EXPECT_TRUE(dialog.IsChecked(id::kOpts1));
-    EXPECT_FALSE(dialog.IsChecked(id::kOpts0));
-    for (const int control : {id::kLbls0, id::kLbls1, id::kLbls2, id::kTxts0, id::kTxts1, id::kTxts2})
+    EXPECT_TRUE(dialog.IsChecked(id::kEnteredUserOption));
+    EXPECT_FALSE(dialog.IsChecked(id::kCurrentAccountOption));
+    for (const int control : {id::kUserLabel, id::kPasswordLabel, id::kDomainLabel, id::kUserBox, id::kPasswordBox, id::kDomainBox})
         EXPECT_TRUE(dialog.IsEnabled(control)) << "control " << control;
-    EXPECT_TRUE(dialog.WaitForFocus(id::kOpts1)) << "focus is on control " << dialog.FocusedId();
+    EXPECT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "focus is on control " << dialog.FocusedId();
 }
 
 }  // namespace

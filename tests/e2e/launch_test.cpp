@@ -37,13 +37,13 @@ class Launch : public testing::Test {
 protected:
     DialogProcess StartWith(const std::wstring& arguments) {
         DialogProcess dialog = DialogProcess::Start(sandbox_.QuenvixWWith(arguments));
-        EXPECT_TRUE(dialog.WaitForFocus(id::kOpts1)) << "the dialog did not start on Opts(1)";
+        EXPECT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)";
         return dialog;
     }
 
-    void SelectOpts0(DialogProcess& dialog) {
+    void SelectCurrentAccountOption(DialogProcess& dialog) {
         dialog.Press('R', {VK_MENU});
-        ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kOpts0); })) << "Alt+R did not select Opts(0)";
+        ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select OptionButton(0)";
     }
 
     // Waits for QuenvixW.exe and all it started to end; returns what was recorded.
@@ -83,7 +83,7 @@ protected:
 TEST_F(Launch, CurrentAccountOptionStartsTheProgramShownWhateverTheBoxesHold) {
     sandbox_.InstallToolBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user bob /password pw /domain LAB " + sandbox_.QuotedProgram());
-    SelectOpts0(dialog);
+    SelectCurrentAccountOption(dialog);
     dialog.Press(VK_RETURN);
     ExpectStartedDirectly(TheOneStart(dialog));
 }
@@ -91,7 +91,7 @@ TEST_F(Launch, CurrentAccountOptionStartsTheProgramShownWhateverTheBoxesHold) {
 TEST_F(Launch, CurrentUserWithoutDomainStartsTheProgramDirectly) {
     sandbox_.InstallToolBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user " + CurrentUser() + L" /password pw " + sandbox_.QuotedProgram());
-    dialog.Click(id::kCmdOk);
+    dialog.Click(id::kOkButton);
     ExpectStartedDirectly(TheOneStart(dialog));
 }
 
@@ -112,9 +112,9 @@ TEST_P(LaunchThroughQuenvix, StartsQuenvixHiddenWithTheComposedCommandLine) {
     DialogProcess dialog = StartWith(command.optionsBeforeProgram + L" " + sandbox_.QuotedProgram());
     if (!command.typedUser.empty()) {
         dialog.Press(VK_TAB);
-        ASSERT_TRUE(dialog.WaitForFocus(id::kTxts0));
+        ASSERT_TRUE(dialog.WaitForFocus(id::kUserBox));
         dialog.Type(command.typedUser);
-        ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kTxts0) == command.typedUser; }));
+        ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kUserBox) == command.typedUser; }));
     }
     dialog.Press(VK_RETURN);
     const recorder::Record start = TheOneStart(dialog);
@@ -155,10 +155,10 @@ TEST_F(Launch, TypedPasswordWithSpaceAndQuoteArrivesAsOneArgument) {
     DialogProcess dialog = StartWith(L"/user bob " + sandbox_.QuotedProgram());
     dialog.Press(VK_TAB);
     dialog.Press(VK_TAB);
-    ASSERT_TRUE(dialog.WaitForFocus(id::kTxts1));
+    ASSERT_TRUE(dialog.WaitForFocus(id::kPasswordBox));
     const std::wstring password = L"pa ss\"wd";
     dialog.Type(password);
-    ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kTxts1) == password; }));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kPasswordBox) == password; }));
     dialog.Press(VK_RETURN);
     const recorder::Record start = TheOneStart(dialog);
     ExpectStartedThroughQuenvix(start);
@@ -179,9 +179,9 @@ TEST_P(LaunchWithEmptyUser, StartsNothingAndEnds) {
     sandbox_.InstallToolBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user bob " + sandbox_.QuotedProgram());
     dialog.Press(VK_TAB);
-    ASSERT_TRUE(dialog.WaitForFocus(id::kTxts0));
+    ASSERT_TRUE(dialog.WaitForFocus(id::kUserBox));
     GetParam().clearUserBox(dialog);
-    ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kTxts0).find(L"bob") == std::wstring::npos; }));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kUserBox).find(L"bob") == std::wstring::npos; }));
     dialog.Press(VK_RETURN);
     EXPECT_TRUE(RecordsAfterEnd(dialog).empty());
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
@@ -212,7 +212,7 @@ TEST_P(LaunchFailure, ReportsTheErrorAndEnds) {
         failure.programExists ? sandbox_.QuotedProgram() : L"\"" + sandbox_.MissingProgramPath() + L"\"";
     const std::wstring user = failure.userIsCurrentUser ? CurrentUser() : L"bob /domain LAB";
     DialogProcess dialog = StartWith(L"/user " + user + L" " + program);
-    if (failure.currentAccountOption) SelectOpts0(dialog);
+    if (failure.currentAccountOption) SelectCurrentAccountOption(dialog);
     dialog.Press(VK_RETURN);
 
     const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog.Process().Id());

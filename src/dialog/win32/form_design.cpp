@@ -9,10 +9,10 @@ namespace quenvix {
 
 namespace {
 
-// Frame1's children are placed relative to the frame.
+// CredentialsFrame's children are placed relative to the frame.
 constexpr int kFrameLeft = 150;
 constexpr int kFrameTop = 1440;
-constexpr TwipsRect InFrame1(int left, int top, int width, int height) {
+constexpr TwipsRect InCredentialsFrame(int left, int top, int width, int height) {
     return {kFrameLeft + left, kFrameTop + top, width, height};
 }
 
@@ -21,39 +21,39 @@ constexpr DWORD kTextBox = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP;
 constexpr DWORD kTextBoxEdge = WS_EX_CLIENTEDGE;
 
 // Only the selected option button is a tab stop (the form moves WS_TABSTOP when the
-// selection changes); Opts(0) opens the option group and Lbls(0) closes it.
-// Frame1 comes after every other control so that Opts(1), which lies across its top
+// selection changes); OptionButton(0) opens the option group and BoxLabel(0) closes it.
+// CredentialsFrame comes after every other control so that OptionButton(1), which lies across its top
 // edge as its title, is above it; WS_CLIPSIBLINGS keeps the frame from painting over it.
-// LblCaution has no access key, so an "&" in the account name it shows stays literal.
+// CautionLabel has no access key, so an "&" in the account name it shows stays literal.
 constexpr std::array kDesign{
-    ControlDesign{Control::LblCaution, control_id::kLblCaution, L"STATIC", SS_LEFT | SS_NOPREFIX | WS_GROUP, 0,
+    ControlDesign{Control::CautionLabel, control_id::kCautionLabel, L"STATIC", SS_LEFT | SS_NOPREFIX | WS_GROUP, 0,
                   u"実行しようとしたプログラムのすべての機能を使う権限がない可能性があります。"
                   u"このプログラムを別のユーザーとして実行することも、\r\n"
                   u"%s として実行を継続することもできます。",
                   {960, 120, 4875, 735}},
-    ControlDesign{Control::Opts0, control_id::kOpts0, L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, 0,
+    ControlDesign{Control::CurrentAccountOption, control_id::kCurrentAccountOption, L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, 0,
                   u"%s としてプログラムを実行する(&R)", {360, 1080, 5505, 195}},
-    ControlDesign{Control::Opts1, control_id::kOpts1, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0,
+    ControlDesign{Control::EnteredUserOption, control_id::kEnteredUserOption, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0,
                   u"次のユーザーとしてプログラムを実行する(&F)", {360, 1380, 3585, 195}},
-    ControlDesign{Control::Lbls0, control_id::kLbls0, L"STATIC", kLabel, 0, u"ユーザー名(&U):",
-                  InFrame1(240, 300, 1050, 180)},
-    ControlDesign{Control::Txts0, control_id::kTxts0, L"EDIT", kTextBox, kTextBoxEdge, u"",
-                  InFrame1(1650, 240, 3750, 330)},
-    ControlDesign{Control::Lbls1, control_id::kLbls1, L"STATIC", kLabel, 0, u"パスワード(&P):",
-                  InFrame1(240, 720, 960, 180)},
-    ControlDesign{Control::Txts1, control_id::kTxts1, L"EDIT", kTextBox | ES_PASSWORD, kTextBoxEdge, u"",
-                  InFrame1(1650, 660, 3750, 330)},
-    ControlDesign{Control::Lbls2, control_id::kLbls2, L"STATIC", kLabel, 0, u"ドメイン(&D):",
-                  InFrame1(240, 1140, 795, 180)},
-    ControlDesign{Control::Txts2, control_id::kTxts2, L"EDIT", kTextBox, kTextBoxEdge, u"",
-                  InFrame1(1650, 1080, 3750, 330)},
-    ControlDesign{Control::CmdOk, control_id::kCmdOk, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0,
+    ControlDesign{Control::UserLabel, control_id::kUserLabel, L"STATIC", kLabel, 0, u"ユーザー名(&U):",
+                  InCredentialsFrame(240, 300, 1050, 180)},
+    ControlDesign{Control::UserBox, control_id::kUserBox, L"EDIT", kTextBox, kTextBoxEdge, u"",
+                  InCredentialsFrame(1650, 240, 3750, 330)},
+    ControlDesign{Control::PasswordLabel, control_id::kPasswordLabel, L"STATIC", kLabel, 0, u"パスワード(&P):",
+                  InCredentialsFrame(240, 720, 960, 180)},
+    ControlDesign{Control::PasswordBox, control_id::kPasswordBox, L"EDIT", kTextBox | ES_PASSWORD, kTextBoxEdge, u"",
+                  InCredentialsFrame(1650, 660, 3750, 330)},
+    ControlDesign{Control::DomainLabel, control_id::kDomainLabel, L"STATIC", kLabel, 0, u"ドメイン(&D):",
+                  InCredentialsFrame(240, 1140, 795, 180)},
+    ControlDesign{Control::DomainBox, control_id::kDomainBox, L"EDIT", kTextBox, kTextBoxEdge, u"",
+                  InCredentialsFrame(1650, 1080, 3750, 330)},
+    ControlDesign{Control::OkButton, control_id::kOkButton, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0,
                   u"OK", {3000, 3240, 1320, 330}},
-    ControlDesign{Control::CmdCancel, control_id::kCmdCancel, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 0,
+    ControlDesign{Control::CancelButton, control_id::kCancelButton, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 0,
                   u"キャンセル", {4440, 3240, 1320, 330}},
-    ControlDesign{Control::Frame1, control_id::kFrame1, L"BUTTON", BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS, 0,
+    ControlDesign{Control::CredentialsFrame, control_id::kCredentialsFrame, L"BUTTON", BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS, 0,
                   u"", {kFrameLeft, kFrameTop, 5595, 1635}},
-    ControlDesign{Control::Image1, control_id::kImage1, L"STATIC", SS_ICON | SS_CENTERIMAGE | WS_GROUP, 0, u"",
+    ControlDesign{Control::AppIcon, control_id::kAppIcon, L"STATIC", SS_ICON | SS_CENTERIMAGE | WS_GROUP, 0, u"",
                   {120, 120, 480, 480}},
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The run-as dialog as it is stored: the window's settings and every control with its
 // window class, styles, place and caption. Places are in twips on the dialog's client
-// area; the children of Frame1 already carry the frame's offset.
+// area; the children of CredentialsFrame already carry the frame's offset.
 #include <span>
 #include <string_view>
 

@@ -27,11 +27,11 @@ TEST_P(ParseLaunchRequestTable, FillsEveryField) {
     // Earlier values never survive the parse.
     LaunchRequest request{u"old user", u"old password", u"old domain", u" old", u"old.exe"};
     ParseLaunchRequest(expected.commandLine, request);
-    EXPECT_EQ(request.User, expected.user);
-    EXPECT_EQ(request.Password, expected.password);
-    EXPECT_EQ(request.Domain, expected.domain);
-    EXPECT_EQ(request.Options, expected.options);
-    EXPECT_EQ(request.Program, expected.program);
+    EXPECT_EQ(request.user, expected.user);
+    EXPECT_EQ(request.password, expected.password);
+    EXPECT_EQ(request.domain, expected.domain);
+    EXPECT_EQ(request.options, expected.options);
+    EXPECT_EQ(request.program, expected.program);
 }
 
 const std::u16string kFace = u"\U0001F600";
@@ -103,9 +103,9 @@ TEST(ParseLaunchRequest, ParsesAMaximalCommandLine) {
 
     LaunchRequest request;
     ParseLaunchRequest(line, request);
-    EXPECT_EQ(request.Options, options);
-    EXPECT_EQ(request.Program, program);
-    EXPECT_TRUE(request.User.empty());
+    EXPECT_EQ(request.options, options);
+    EXPECT_EQ(request.program, program);
+    EXPECT_TRUE(request.user.empty());
 }
 
 }  // namespace

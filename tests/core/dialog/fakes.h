@@ -1,5 +1,5 @@
 #pragma once
-// Fakes of the dialog's surroundings: the controls, the platform, the account queries and
+// Fakes of the dialog's surroundings: the controls, the host, the account queries and
 // the process starter. Each keeps plain fields that tests set and read, and records what
 // was asked of it, in order.
 #include <cstdint>
@@ -11,27 +11,27 @@
 
 #include "account/account_queries.h"
 #include "dialog/form_controls.h"
-#include "dialog/frm_main.h"
-#include "dialog/platform.h"
+#include "dialog/run_as_form.h"
+#include "dialog/form_host.h"
 #include "launch/process_starter.h"
 
 namespace quenvix::test {
 
 inline std::string ControlName(Control control) {
     switch (control) {
-        case Control::LblCaution: return "LblCaution";
-        case Control::Opts0: return "Opts0";
-        case Control::Opts1: return "Opts1";
-        case Control::Lbls0: return "Lbls0";
-        case Control::Lbls1: return "Lbls1";
-        case Control::Lbls2: return "Lbls2";
-        case Control::Txts0: return "Txts0";
-        case Control::Txts1: return "Txts1";
-        case Control::Txts2: return "Txts2";
-        case Control::CmdOk: return "CmdOk";
-        case Control::CmdCancel: return "CmdCancel";
-        case Control::Frame1: return "Frame1";
-        case Control::Image1: return "Image1";
+        case Control::CautionLabel: return "CautionLabel";
+        case Control::CurrentAccountOption: return "CurrentAccountOption";
+        case Control::EnteredUserOption: return "EnteredUserOption";
+        case Control::UserLabel: return "UserLabel";
+        case Control::PasswordLabel: return "PasswordLabel";
+        case Control::DomainLabel: return "DomainLabel";
+        case Control::UserBox: return "UserBox";
+        case Control::PasswordBox: return "PasswordBox";
+        case Control::DomainBox: return "DomainBox";
+        case Control::OkButton: return "OkButton";
+        case Control::CancelButton: return "CancelButton";
+        case Control::CredentialsFrame: return "CredentialsFrame";
+        case Control::AppIcon: return "AppIcon";
     }
     return "?";
 }
@@ -40,42 +40,42 @@ inline std::string ControlName(Control control) {
 inline constexpr std::u16string_view kStoredCautionCaption =
     u"実行しようとしたプログラムのすべての機能を使う権限がない可能性があります。"
     u"このプログラムを別のユーザーとして実行することも、\r\n%s として実行を継続することもできます。";
-inline constexpr std::u16string_view kStoredOpts0Caption = u"%s としてプログラムを実行する(&R)";
+inline constexpr std::u16string_view kStoredCurrentAccountCaption = u"%s としてプログラムを実行する(&R)";
 
 // The form in its stored state; every call is logged as "Operation Control[ value]".
 class FakeControls : public FormControls {
 public:
     std::map<Control, std::u16string> captions{
-        {Control::LblCaution, std::u16string(kStoredCautionCaption)},
-        {Control::Opts0, std::u16string(kStoredOpts0Caption)},
-        {Control::Opts1, u"次のユーザーとしてプログラムを実行する(&F)"},
-        {Control::Lbls0, u"ユーザー名(&U):"},
-        {Control::Lbls1, u"パスワード(&P):"},
-        {Control::Lbls2, u"ドメイン(&D):"},
-        {Control::CmdOk, u"OK"},
-        {Control::CmdCancel, u"キャンセル"},
-        {Control::Frame1, u""},
+        {Control::CautionLabel, std::u16string(kStoredCautionCaption)},
+        {Control::CurrentAccountOption, std::u16string(kStoredCurrentAccountCaption)},
+        {Control::EnteredUserOption, u"次のユーザーとしてプログラムを実行する(&F)"},
+        {Control::UserLabel, u"ユーザー名(&U):"},
+        {Control::PasswordLabel, u"パスワード(&P):"},
+        {Control::DomainLabel, u"ドメイン(&D):"},
+        {Control::OkButton, u"OK"},
+        {Control::CancelButton, u"キャンセル"},
+        {Control::CredentialsFrame, u""},
     };
-    std::map<Control, std::u16string> texts{{Control::Txts0, u""}, {Control::Txts1, u""}, {Control::Txts2, u""}};
+    std::map<Control, std::u16string> texts{{Control::UserBox, u""}, {Control::PasswordBox, u""}, {Control::DomainBox, u""}};
     std::map<Control, bool> enabled{
-        {Control::Lbls0, true}, {Control::Lbls1, true}, {Control::Lbls2, true},
-        {Control::Txts0, true}, {Control::Txts1, true}, {Control::Txts2, true},
+        {Control::UserLabel, true}, {Control::PasswordLabel, true}, {Control::DomainLabel, true},
+        {Control::UserBox, true}, {Control::PasswordBox, true}, {Control::DomainBox, true},
     };
     std::map<Control, std::uint32_t> backColors{
-        {Control::Txts0, kColorWindowBackground},
-        {Control::Txts1, kColorWindowBackground},
-        {Control::Txts2, kColorWindowBackground},
+        {Control::UserBox, kColorWindowBackground},
+        {Control::PasswordBox, kColorWindowBackground},
+        {Control::DomainBox, kColorWindowBackground},
     };
     std::map<Control, std::int32_t> selStarts;
     std::map<Control, std::int32_t> selLengths;
-    std::map<Control, bool> optionValues{{Control::Opts0, false}, {Control::Opts1, true}};
+    std::map<Control, bool> optionValues{{Control::CurrentAccountOption, false}, {Control::EnteredUserOption, true}};
     int unloadCount = 0;
     mutable std::vector<std::string> calls;
 
     // Selects one option button, as a click would; not logged.
     void Select(int index) {
-        optionValues[Control::Opts0] = index == 0;
-        optionValues[Control::Opts1] = index == 1;
+        optionValues[Control::CurrentAccountOption] = index == 0;
+        optionValues[Control::EnteredUserOption] = index == 1;
     }
     bool Unloaded() const { return unloadCount > 0; }
     bool Logged(std::string_view prefix) const {
@@ -135,11 +135,11 @@ private:
     }
 };
 
-class FakePlatform : public Platform {
+class FakeFormHost : public FormHost {
 public:
     struct Message {
         std::u16string text;
-        int style;
+        MessageStyle style;
     };
     std::u16string commandLine;
     std::u16string executableName = u"QuenvixW";
@@ -147,7 +147,7 @@ public:
 
     std::u16string CommandLineText() const override { return commandLine; }
     std::u16string ExecutableName() const override { return executableName; }
-    void ShowMessage(std::u16string_view text, int style) override { messages.push_back({std::u16string(text), style}); }
+    void ShowMessage(std::u16string_view text, MessageStyle style) override { messages.push_back({std::u16string(text), style}); }
 };
 
 class FakeAccount : public AccountQueries {
@@ -190,15 +190,15 @@ public:
 // The dialog with all four fakes around it.
 struct DialogHarness {
     FakeControls controls;
-    FakePlatform platform;
+    FakeFormHost host;
     FakeAccount account;
     FakeStarter starter;
-    FrmMain form{controls, platform, account, starter};
+    RunAsForm form{controls, host, account, starter};
 
     // Loads the form from `commandLine`, then forgets what loading asked, so that a test
     // sees only what its own events do.
     void LoadWith(std::u16string_view commandLine) {
-        platform.commandLine = commandLine;
+        host.commandLine = commandLine;
         form.Load();
         controls.calls.clear();
         account.calls.clear();

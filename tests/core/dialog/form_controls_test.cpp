@@ -13,9 +13,9 @@ TEST(ControlArrays, AddressItemsByIndexAndBack) {
         int index;
         Control control;
     } cases[] = {
-        {Opts, 0, Control::Opts0}, {Opts, 1, Control::Opts1},
-        {Lbls, 0, Control::Lbls0}, {Lbls, 1, Control::Lbls1}, {Lbls, 2, Control::Lbls2},
-        {Txts, 0, Control::Txts0}, {Txts, 1, Control::Txts1}, {Txts, 2, Control::Txts2},
+        {OptionButton, 0, Control::CurrentAccountOption}, {OptionButton, 1, Control::EnteredUserOption},
+        {BoxLabel, 0, Control::UserLabel}, {BoxLabel, 1, Control::PasswordLabel}, {BoxLabel, 2, Control::DomainLabel},
+        {CredentialBox, 0, Control::UserBox}, {CredentialBox, 1, Control::PasswordBox}, {CredentialBox, 2, Control::DomainBox},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.array(c.index), c.control);
@@ -27,7 +27,7 @@ TEST(ControlArrays, IndexOutOfRangeIsRuntimeError9) {
     const struct {
         Control (*array)(int);
         int index;
-    } cases[] = {{Opts, -1}, {Opts, 2}, {Lbls, 3}, {Txts, -1}, {Txts, 3}, {Txts, 32767}};
+    } cases[] = {{OptionButton, -1}, {OptionButton, 2}, {BoxLabel, 3}, {CredentialBox, -1}, {CredentialBox, 3}, {CredentialBox, 32767}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         try {
@@ -41,8 +41,8 @@ TEST(ControlArrays, IndexOutOfRangeIsRuntimeError9) {
 }
 
 TEST(ControlArrays, ControlsOfNoArrayHaveNoIndex) {
-    for (const Control control : {Control::LblCaution, Control::CmdOk, Control::CmdCancel, Control::Frame1,
-                                  Control::Image1}) {
+    for (const Control control : {Control::CautionLabel, Control::OkButton, Control::CancelButton, Control::CredentialsFrame,
+                                  Control::AppIcon}) {
         EXPECT_EQ(IndexOf(control), -1);
     }
 }

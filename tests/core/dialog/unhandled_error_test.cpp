@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/runtime_error.h"
-#include "dialog/frm_main.h"
+#include "dialog/run_as_form.h"
 #include "dialog/utf8_to_utf16.h"
 #include "fakes.h"
 
@@ -12,11 +12,11 @@ namespace quenvix::test {
 namespace {
 
 std::u16string Reported(const std::exception& error) {
-    FakePlatform platform;
-    ReportUnhandledError(platform, error);
-    EXPECT_EQ(platform.messages.size(), 1U);
-    EXPECT_EQ(platform.messages.at(0).style, kStyleCritical);
-    return platform.messages.at(0).text;
+    FakeFormHost host;
+    ReportUnhandledError(host, error);
+    EXPECT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages.at(0).style, MessageStyle::Error);
+    return host.messages.at(0).text;
 }
 
 TEST(ReportUnhandledError, RuntimeErrorShowsItsNumberAndDescription) {

@@ -80,17 +80,17 @@ class HostileCommandLine : public testing::TestWithParam<PrefillCase> {};
 TEST_P(HostileCommandLine, ShowsTheDialogPrefilledAsParsedUntilEscape) {
     const Prefill prefill = GetParam().make();
     DialogProcess dialog = StartDialog(prefill.arguments);
-    ASSERT_TRUE(dialog.WaitForFocus(id::kOpts1)) << "the dialog did not start on Opts(1)";
+    ASSERT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)";
     ASSERT_TRUE(dialog.Process().IsRunning());
     ExpectOnlyVisibleWindow(dialog.Process(), dialog.Window());
 
-    EXPECT_EQ(dialog.Text(id::kTxts0), prefill.user) << Units(dialog.Text(id::kTxts0));
-    EXPECT_EQ(dialog.Text(id::kTxts1), prefill.password) << Units(dialog.Text(id::kTxts1));
-    EXPECT_EQ(dialog.Text(id::kTxts2), prefill.domain) << Units(dialog.Text(id::kTxts2));
+    EXPECT_EQ(dialog.Text(id::kUserBox), prefill.user) << Units(dialog.Text(id::kUserBox));
+    EXPECT_EQ(dialog.Text(id::kPasswordBox), prefill.password) << Units(dialog.Text(id::kPasswordBox));
+    EXPECT_EQ(dialog.Text(id::kDomainBox), prefill.domain) << Units(dialog.Text(id::kDomainBox));
     const std::wstring account = (prefill.domain.empty() ? DefaultLogonDomain() : prefill.domain) + L"\\" +
                                  CurrentUser();
-    EXPECT_EQ(dialog.Text(id::kOpts0), account + L" としてプログラムを実行する(&R)")
-        << Units(dialog.Text(id::kOpts0));
+    EXPECT_EQ(dialog.Text(id::kCurrentAccountOption), account + L" としてプログラムを実行する(&R)")
+        << Units(dialog.Text(id::kCurrentAccountOption));
 
     dialog.Press(VK_ESCAPE);
     ExpectCleanEndWithoutStart(dialog.Process());

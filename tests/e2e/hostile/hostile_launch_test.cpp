@@ -33,7 +33,7 @@ protected:
 
     DialogProcess StartWith(const std::wstring& arguments) const {
         DialogProcess dialog = DialogProcess::Start(sandbox_.QuenvixWWith(arguments));
-        EXPECT_TRUE(dialog.WaitForFocus(id::kOpts1)) << "the dialog did not start on Opts(1)";
+        EXPECT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)";
         return dialog;
     }
 
@@ -91,7 +91,7 @@ TEST_P(UnstartableProgram, CurrentAccountOptionReportsItByNameAndEnds) {
     const std::wstring program = GetParam().program(sandbox_);
     DialogProcess dialog = StartWith(L"/user bob " + program);
     dialog.Press('R', {VK_MENU});
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kOpts0); })) << "Alt+R did not select Opts(0)";
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select OptionButton(0)";
     dialog.Press(VK_RETURN);
     const std::wstring text = AcknowledgeErrorBox(dialog);
     EXPECT_NE(text.find(program), std::wstring::npos) << "the message does not name the program: " << Units(text);
@@ -138,7 +138,7 @@ TEST_P(ComposedLineLimit, StartsQuenvixUpToTheLimitAndReportsBeyondIt) {
     const LimitCase& limit = GetParam();
     const std::wstring password = BackslashPassword(limit.backslashes);
     DialogProcess dialog = StartWith(L"/user bob /password " + password + L" /x 1 " + limit.program);
-    ASSERT_EQ(dialog.Text(id::kTxts1), password);
+    ASSERT_EQ(dialog.Text(id::kPasswordBox), password);
     dialog.Press(VK_RETURN);
 
     if (!limit.started) {
@@ -167,8 +167,8 @@ TEST_F(LongBoxText, UserNameSetBeyondTheLimitIsReportedAndNothingStarts) {
     DialogProcess dialog = StartWith(L"/user bob p");
     // Composed: "Quenvix /user " (14), the name, two spaces and p: one over the limit.
     const std::wstring user(kMaxCommandLine - 14 - 3 + 1, L'u');
-    ASSERT_TRUE(SetTextOf(dialog.Control(id::kTxts0), user));
-    ASSERT_EQ(dialog.Text(id::kTxts0), user);
+    ASSERT_TRUE(SetTextOf(dialog.Control(id::kUserBox), user));
+    ASSERT_EQ(dialog.Text(id::kUserBox), user);
     dialog.Press(VK_RETURN);
     const std::wstring text = AcknowledgeErrorBox(dialog);
     EXPECT_EQ(text.find(L"uuuu"), std::wstring::npos) << "the message shows the command line";
@@ -210,15 +210,15 @@ TEST_P(HostileCredentials, ReachQuenvixAsExactlyOneArgument) {
 INSTANTIATE_TEST_SUITE_P(
     Values, HostileCredentials,
     testing::Values(
-        CredentialCase{"TypedUser", L"/user bob", id::kTxts0, 'U', L"bob /user evil",
+        CredentialCase{"TypedUser", L"/user bob", id::kUserBox, 'U', L"bob /user evil",
                           {L"Quenvix", L"/user", L"bob /user evil"}},
-        CredentialCase{"TypedPassword", L"/user bob", id::kTxts1, 'P', L"x /domain EVIL",
+        CredentialCase{"TypedPassword", L"/user bob", id::kPasswordBox, 'P', L"x /domain EVIL",
                           {L"Quenvix", L"/user", L"bob", L"/password", L"x /domain EVIL"}},
-        CredentialCase{"TypedDomain", L"/user bob", id::kTxts2, 'D', L"LAB /user evil",
+        CredentialCase{"TypedDomain", L"/user bob", id::kDomainBox, 'D', L"LAB /user evil",
                           {L"Quenvix", L"/user", L"bob", L"/domain", L"LAB /user evil"}},
-        CredentialCase{"TypedUserWithQuotes", L"/user bob", id::kTxts0, 'U', L"bob\" /user \"evil",
+        CredentialCase{"TypedUserWithQuotes", L"/user bob", id::kUserBox, 'U', L"bob\" /user \"evil",
                           {L"Quenvix", L"/user", L"bob\" /user \"evil"}},
-        CredentialCase{"TypedPasswordWithBackslashes", L"/user bob", id::kTxts1, 'P', L"x\\\" /domain EVIL \\",
+        CredentialCase{"TypedPasswordWithBackslashes", L"/user bob", id::kPasswordBox, 'P', L"x\\\" /domain EVIL \\",
                           {L"Quenvix", L"/user", L"bob", L"/password", L"x\\\" /domain EVIL \\"}},
         CredentialCase{"QuotedUserFromTheCommandLine", L"/user \"bob /user evil\"", 0, 0, L"",
                           {L"Quenvix", L"/user", L"bob /user evil"}},
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         CredentialCase{"QuotedValuesEndingInBackslashFromTheCommandLine",
                           L"/user \"bob\\\" /password \"x /domain EVIL\"", 0, 0, L"",
                           {L"Quenvix", L"/user", L"\"bob\\\"", L"/password", L"x /domain EVIL"}},
-        CredentialCase{"TypedQuotedUserEndingInBackslash", L"/user bob", id::kTxts0, 'U', L"\"bob\\\"",
+        CredentialCase{"TypedQuotedUserEndingInBackslash", L"/user bob", id::kUserBox, 'U', L"\"bob\\\"",
                           {L"Quenvix", L"/user", L"\"bob\\\""}},
         CredentialCase{"SurrogatesAndLineFeedFromTheCommandLine", L"/user \xD800x /password \xDC00 /domain a\nb", 0,
                           0, L"", {L"Quenvix", L"/user", L"\xD800x", L"/password", L"\xDC00", L"/domain", L"a\nb"}}),

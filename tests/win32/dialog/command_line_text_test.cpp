@@ -6,7 +6,7 @@
 
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
-#include "dialog/win32/win32_platform.h"
+#include "dialog/win32/win32_form_host.h"
 
 namespace quenvix {
 namespace {
@@ -56,12 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Table, FileNameWithoutExtension,
                                          NameCase{L"Z:/work/build/QuenvixW.EXE", L"QuenvixW"},
                                          NameCase{LR"(C:\dir.d\noextension)", L"noextension"}));
 
-TEST(Win32Platform, ExecutableNameIsTheRunningProgramsFileStem) {
-    EXPECT_EQ(Win32Platform().ExecutableName(), u"quenvix_win32_tests");
+TEST(Win32FormHost, ExecutableNameIsTheRunningProgramsFileStem) {
+    EXPECT_EQ(Win32FormHost().ExecutableName(), u"quenvix_win32_tests");
 }
 
-TEST(Win32Platform, CommandLineTextStartsAfterTheProgramPath) {
-    const std::u16string text = Win32Platform().CommandLineText();
+TEST(Win32FormHost, CommandLineTextStartsAfterTheProgramPath) {
+    const std::u16string text = Win32FormHost().CommandLineText();
     EXPECT_EQ(text, ToU16(quenvix::ArgumentsAfterProgramPath(GetCommandLineW())));
     EXPECT_EQ(text.find(u"quenvix_win32_tests"), std::u16string::npos);
 }

@@ -40,16 +40,16 @@ TEST(FormDesign, EveryControlLiesInsideTheClientArea) {
     }
 }
 
-TEST(FormDesign, OnlyTheFrameIsOverlappedAndOnlyOpts1CrossesItsEdge) {
-    const TwipsRect frame = DesignOf(Control::Frame1).place;
+TEST(FormDesign, OnlyTheFrameIsOverlappedAndOnlyTheEnteredUserOptionCrossesItsEdge) {
+    const TwipsRect frame = DesignOf(Control::CredentialsFrame).place;
     for (const auto& a : FormDesign()) {
         for (const auto& b : FormDesign()) {
-            if (&a == &b || a.control == Control::Frame1 || b.control == Control::Frame1) continue;
+            if (&a == &b || a.control == Control::CredentialsFrame || b.control == Control::CredentialsFrame) continue;
             EXPECT_FALSE(Overlap(a.place, b.place)) << a.id << " and " << b.id;
         }
-        if (a.control == Control::Frame1 || !Overlap(a.place, frame)) continue;
+        if (a.control == Control::CredentialsFrame || !Overlap(a.place, frame)) continue;
         const bool inside = a.place.top >= frame.top && a.place.top + a.place.height <= frame.top + frame.height;
-        EXPECT_EQ(!inside, a.control == Control::Opts1) << a.id;
+        EXPECT_EQ(!inside, a.control == Control::EnteredUserOption) << a.id;
     }
 }
 
@@ -57,10 +57,10 @@ TEST(FormDesign, TheFrameComesAfterEveryControlItHolds) {
     // Controls later in the design lie lower in the z-order: the frame must not cover them.
     bool frameSeen = false;
     for (const auto& design : FormDesign()) {
-        if (design.control == Control::Frame1) {
+        if (design.control == Control::CredentialsFrame) {
             frameSeen = true;
         } else if (frameSeen) {
-            EXPECT_FALSE(Overlap(design.place, DesignOf(Control::Frame1).place)) << design.id;
+            EXPECT_FALSE(Overlap(design.place, DesignOf(Control::CredentialsFrame).place)) << design.id;
         }
     }
 }

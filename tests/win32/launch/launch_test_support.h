@@ -12,7 +12,7 @@
 #include "common/win32/windows_headers.h"
 #include "../../tools/recorder/record_file.h"
 
-namespace quenvix::testing {
+namespace quenvix::launch_test {
 
 inline std::filesystem::path ThisExecutable() {
     std::wstring path(32768, L'\0');
@@ -91,4 +91,4 @@ inline std::u16string U16(const std::filesystem::path& path) {
     return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
 }
 
-}  // namespace quenvix::testing
+}  // namespace quenvix::launch_test

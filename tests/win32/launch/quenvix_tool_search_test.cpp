@@ -14,13 +14,13 @@
 namespace quenvix {
 namespace {
 
-using testing::CopyExecutable;
-using testing::RecorderExecutable;
-using testing::ScopedEnvironment;
-using testing::TempFolder;
-using testing::ThisExecutable;
-using testing::U16;
-using testing::WaitForRecords;
+using launch_test::CopyExecutable;
+using launch_test::RecorderExecutable;
+using launch_test::ScopedEnvironment;
+using launch_test::TempFolder;
+using launch_test::ThisExecutable;
+using launch_test::U16;
+using launch_test::WaitForRecords;
 
 struct PathCase {
     const wchar_t* path;

@@ -11,12 +11,12 @@
 namespace quenvix {
 namespace {
 
-using testing::CopyExecutable;
-using testing::RecorderExecutable;
-using testing::ScopedEnvironment;
-using testing::TempFolder;
-using testing::U16;
-using testing::WaitForRecords;
+using launch_test::CopyExecutable;
+using launch_test::RecorderExecutable;
+using launch_test::ScopedEnvironment;
+using launch_test::TempFolder;
+using launch_test::U16;
+using launch_test::WaitForRecords;
 
 // The recorder, copied into a folder whose name has a space, and the file it records to.
 class ProgramStartTest : public ::testing::Test {

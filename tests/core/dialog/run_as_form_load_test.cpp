@@ -21,20 +21,20 @@ std::u16string CautionFor(std::u16string_view account) {
     return std::u16string(kCautionBeforeAccount) + std::u16string(account) + u" として実行を継続することもできます。";
 }
 
-std::u16string Opts0For(std::u16string_view account) {
+std::u16string CurrentAccountCaptionFor(std::u16string_view account) {
     return std::u16string(account) + u" としてプログラムを実行する(&R)";
 }
 
-TEST(FrmMainLoad, WithoutProgramShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
+TEST(RunAsFormLoad, WithoutProgramShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
     for (const std::u16string_view commandLine : {u"", u"  \t  "}) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(commandLine)));
         DialogHarness dialog;
-        dialog.platform.commandLine = commandLine;
-        dialog.platform.executableName = u"RunAsTool";
+        dialog.host.commandLine = commandLine;
+        dialog.host.executableName = u"RunAsTool";
         dialog.form.Load();
 
-        ASSERT_EQ(dialog.platform.messages.size(), 1U);
-        EXPECT_EQ(dialog.platform.messages[0].text,
+        ASSERT_EQ(dialog.host.messages.size(), 1U);
+        EXPECT_EQ(dialog.host.messages[0].text,
                   u"実行可能なコマンドラインを指定してください。\r\n"
                   u"\r\n"
                   u"使い方:\r\n"
@@ -45,7 +45,7 @@ TEST(FrmMainLoad, WithoutProgramShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
                   u"上記以外のオプションはそのまま Quenvix に引き渡されます。\r\n"
                   u"\r\n"
                   u"これらの詳細は Quenvix のヘルプを参考にして下さい。");
-        EXPECT_EQ(dialog.platform.messages[0].style, 64);
+        EXPECT_EQ(dialog.host.messages[0].style, MessageStyle::Information);
         EXPECT_EQ(dialog.controls.calls, Calls{"Unload"});
         EXPECT_TRUE(dialog.account.calls.empty());
         EXPECT_TRUE(dialog.starter.starts.empty());
@@ -63,29 +63,29 @@ struct PrefillCase {
 
 void PrintTo(const PrefillCase& c, std::ostream* os) { *os << testing::PrintToString(std::u16string(c.commandLine)); }
 
-class FrmMainPrefill : public testing::TestWithParam<PrefillCase> {};
+class RunAsFormPrefill : public testing::TestWithParam<PrefillCase> {};
 
-TEST_P(FrmMainPrefill, FillsTheBoxesAndNamesTheCurrentAccount) {
+TEST_P(RunAsFormPrefill, FillsTheBoxesAndNamesTheCurrentAccount) {
     const PrefillCase& c = GetParam();
     DialogHarness dialog;
     dialog.account.currentUser = c.currentUser;
     dialog.account.defaultDomain = c.defaultDomain;
-    dialog.platform.commandLine = c.commandLine;
+    dialog.host.commandLine = c.commandLine;
     dialog.form.Load();
 
-    EXPECT_EQ(dialog.controls.texts[Control::Txts0], c.userBox);
-    EXPECT_EQ(dialog.controls.texts[Control::Txts1], c.passwordBox);
-    EXPECT_EQ(dialog.controls.texts[Control::Txts2], c.domainBox);
-    EXPECT_EQ(dialog.controls.captions[Control::LblCaution], CautionFor(c.currentAccount));
-    EXPECT_EQ(dialog.controls.captions[Control::Opts0], Opts0For(c.currentAccount));
+    EXPECT_EQ(dialog.controls.texts[Control::UserBox], c.userBox);
+    EXPECT_EQ(dialog.controls.texts[Control::PasswordBox], c.passwordBox);
+    EXPECT_EQ(dialog.controls.texts[Control::DomainBox], c.domainBox);
+    EXPECT_EQ(dialog.controls.captions[Control::CautionLabel], CautionFor(c.currentAccount));
+    EXPECT_EQ(dialog.controls.captions[Control::CurrentAccountOption], CurrentAccountCaptionFor(c.currentAccount));
     EXPECT_EQ(dialog.account.currentUserCalls, 1);
     EXPECT_EQ(dialog.account.defaultDomainCalls, c.defaultDomainCalls);
-    EXPECT_TRUE(dialog.platform.messages.empty());
+    EXPECT_TRUE(dialog.host.messages.empty());
     EXPECT_FALSE(dialog.controls.Unloaded());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CommandLines, FrmMainPrefill,
+    CommandLines, RunAsFormPrefill,
     testing::Values(
         // The captions name the current user, never the request's user.
         PrefillCase{u"/user bob /domain LAB notepad", u"alice", u"CORP", u"bob", u"", u"LAB", u"LAB\\alice", 0},
@@ -97,22 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Inserted text is not searched again for "%s".
         PrefillCase{u"/user %s /domain D%s notepad", u"u%s", u"CORP", u"%s", u"", u"D%s", u"D%s\\u%s", 0}));
 
-TEST(FrmMainLoad, WritesTheBoxesThenTheCaptionsInOrderAndNothingElse) {
+TEST(RunAsFormLoad, WritesTheBoxesThenTheCaptionsInOrderAndNothingElse) {
     DialogHarness dialog;
-    dialog.platform.commandLine = u"/user bob notepad";
+    dialog.host.commandLine = u"/user bob notepad";
     dialog.form.Load();
     EXPECT_EQ(dialog.controls.calls,
-              (Calls{"SetText Txts0", "SetText Txts2", "SetText Txts1", "Caption LblCaution", "SetCaption LblCaution",
-                     "Caption Opts0", "SetCaption Opts0"}));
+              (Calls{"SetText UserBox", "SetText DomainBox", "SetText PasswordBox", "Caption CautionLabel", "SetCaption CautionLabel",
+                     "Caption CurrentAccountOption", "SetCaption CurrentAccountOption"}));
     EXPECT_EQ(dialog.account.calls, (Calls{"CurrentUserName", "DefaultLogonDomain"}));
 }
 
-TEST(FrmMainLoad, ReplacesEveryPlaceholderOfTheCaptionTheControlsHold) {
+TEST(RunAsFormLoad, ReplacesEveryPlaceholderOfTheCaptionTheControlsHold) {
     DialogHarness dialog;
-    dialog.controls.captions[Control::Opts0] = u"[%s] %S %s%";
-    dialog.platform.commandLine = u"/domain D notepad";
+    dialog.controls.captions[Control::CurrentAccountOption] = u"[%s] %S %s%";
+    dialog.host.commandLine = u"/domain D notepad";
     dialog.form.Load();
-    EXPECT_EQ(dialog.controls.captions[Control::Opts0], u"[D\\alice] %S D\\alice%");
+    EXPECT_EQ(dialog.controls.captions[Control::CurrentAccountOption], u"[D\\alice] %S D\\alice%");
 }
 
 }  // namespace

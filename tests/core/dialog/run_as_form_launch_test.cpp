@@ -37,19 +37,19 @@ void PrintTo(const LaunchCase& c, std::ostream* os) {
                                   std::u16string(c.domain));
 }
 
-class FrmMainLaunchAsEnteredUser : public testing::TestWithParam<LaunchCase> {};
+class RunAsFormLaunchAsEnteredUser : public testing::TestWithParam<LaunchCase> {};
 
-TEST_P(FrmMainLaunchAsEnteredUser, StartsOneProcessThenUnloads) {
+TEST_P(RunAsFormLaunchAsEnteredUser, StartsOneProcessThenUnloads) {
     const LaunchCase& c = GetParam();
     DialogHarness dialog;
     dialog.account.currentUser = c.currentUser;
     dialog.account.defaultDomain = c.defaultDomain;
     dialog.LoadWith(c.commandLine);
-    dialog.controls.texts[Control::Txts0] = c.user;
-    dialog.controls.texts[Control::Txts1] = c.password;
-    dialog.controls.texts[Control::Txts2] = c.domain;
+    dialog.controls.texts[Control::UserBox] = c.user;
+    dialog.controls.texts[Control::PasswordBox] = c.password;
+    dialog.controls.texts[Control::DomainBox] = c.domain;
 
-    dialog.form.CmdOkClick();
+    dialog.form.OkClicked();
 
     ASSERT_EQ(dialog.starter.starts.size(), 1U);
     EXPECT_EQ(dialog.starter.starts[0].target, c.expected.target);
@@ -57,11 +57,11 @@ TEST_P(FrmMainLaunchAsEnteredUser, StartsOneProcessThenUnloads) {
     EXPECT_EQ(dialog.starter.starts[0].mode, c.expected.mode);
     EXPECT_EQ(dialog.account.calls, (Calls{"CurrentUserName", "DefaultLogonDomain"}));
     EXPECT_EQ(dialog.controls.unloadCount, 1);
-    EXPECT_TRUE(dialog.platform.messages.empty());
+    EXPECT_TRUE(dialog.host.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FrmMainLaunchAsEnteredUser,
+    Cases, RunAsFormLaunchAsEnteredUser,
     testing::Values(
         LaunchCase{u"alice", u"whatever", u"", kNotepadDirectly},
         LaunchCase{u"alice", u"", u"LAB", kNotepadDirectly},
@@ -89,46 +89,46 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{u"\"j doe\"", u"", u"", ThroughQuenvix(u"Quenvix /user \"j doe\"  \"C:\\Tools\\app.exe\""),
                    u"\"C:\\Tools\\app.exe\""}));
 
-class FrmMainLaunch : public testing::Test {
+class RunAsFormLaunch : public testing::Test {
 protected:
     DialogHarness dialog;
 };
 
-TEST_F(FrmMainLaunch, CurrentAccountOptionReadsNoBoxAndAsksNoAccount) {
+TEST_F(RunAsFormLaunch, CurrentAccountOptionReadsNoBoxAndAsksNoAccount) {
     dialog.LoadWith(u"/user bob /password pw /x 1 notepad");
     dialog.controls.Select(0);
-    dialog.form.CmdOkClick();
+    dialog.form.OkClicked();
 
     ASSERT_EQ(dialog.starter.starts.size(), 1U);
     EXPECT_EQ(dialog.starter.starts[0].target, StartTarget::Program);
     EXPECT_EQ(dialog.starter.starts[0].commandLine, u"notepad");
     EXPECT_EQ(dialog.starter.starts[0].mode, ShowMode::Normal);
-    EXPECT_EQ(dialog.controls.calls, (Calls{"Value Opts1", "Unload"}));
+    EXPECT_EQ(dialog.controls.calls, (Calls{"Value EnteredUserOption", "Unload"}));
     EXPECT_TRUE(dialog.account.calls.empty());
 }
 
-TEST_F(FrmMainLaunch, ReadsTheThreeBoxesInOrderThenUnloads) {
+TEST_F(RunAsFormLaunch, ReadsTheThreeBoxesInOrderThenUnloads) {
     dialog.LoadWith(u"/user bob notepad");
-    dialog.form.CmdOkClick();
-    EXPECT_EQ(dialog.controls.calls, (Calls{"Value Opts1", "Text Txts0", "Text Txts1", "Text Txts2", "Unload"}));
+    dialog.form.OkClicked();
+    EXPECT_EQ(dialog.controls.calls, (Calls{"Value EnteredUserOption", "Text UserBox", "Text PasswordBox", "Text DomainBox", "Unload"}));
 }
 
-TEST_F(FrmMainLaunch, EmptyUserNameStartsNothingAndAsksNoAccount) {
+TEST_F(RunAsFormLaunch, EmptyUserNameStartsNothingAndAsksNoAccount) {
     for (const std::u16string_view user : {u"", u"    "}) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(user)));
         DialogHarness fresh;
         fresh.LoadWith(u"notepad");
-        fresh.controls.texts[Control::Txts0] = user;
-        fresh.controls.texts[Control::Txts1] = u"pw";
-        fresh.form.CmdOkClick();
+        fresh.controls.texts[Control::UserBox] = user;
+        fresh.controls.texts[Control::PasswordBox] = u"pw";
+        fresh.form.OkClicked();
         EXPECT_TRUE(fresh.starter.starts.empty());
         EXPECT_TRUE(fresh.account.calls.empty());
-        EXPECT_TRUE(fresh.platform.messages.empty());
+        EXPECT_TRUE(fresh.host.messages.empty());
         EXPECT_EQ(fresh.controls.unloadCount, 1);
     }
 }
 
-TEST_F(FrmMainLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStillUnloads) {
+TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStillUnloads) {
     const struct {
         int option;
         std::u16string_view user;
@@ -146,17 +146,17 @@ TEST_F(FrmMainLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStillU
         DialogHarness fresh;
         fresh.LoadWith(u"notepad");
         fresh.controls.Select(c.option);
-        fresh.controls.texts[Control::Txts0] = c.user;
-        fresh.controls.texts[Control::Txts1] = u"hunter2";
+        fresh.controls.texts[Control::UserBox] = c.user;
+        fresh.controls.texts[Control::PasswordBox] = u"hunter2";
         fresh.starter.failure.emplace(std::u16string(c.what), 2U, u"指定されたファイルが見つかりません。");
 
-        fresh.form.CmdOkClick();
+        fresh.form.OkClicked();
 
         ASSERT_EQ(fresh.starter.starts.size(), 1U);
-        ASSERT_EQ(fresh.platform.messages.size(), 1U);
-        EXPECT_EQ(fresh.platform.messages[0].text, c.message);
-        EXPECT_EQ(fresh.platform.messages[0].style, kStyleCritical);
-        EXPECT_EQ(fresh.platform.messages[0].text.find(u"hunter2"), std::u16string::npos);
+        ASSERT_EQ(fresh.host.messages.size(), 1U);
+        EXPECT_EQ(fresh.host.messages[0].text, c.message);
+        EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Error);
+        EXPECT_EQ(fresh.host.messages[0].text.find(u"hunter2"), std::u16string::npos);
         EXPECT_EQ(fresh.controls.unloadCount, 1);
     }
 }

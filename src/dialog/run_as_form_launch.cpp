@@ -4,28 +4,28 @@
 #include <string_view>
 
 #include "common/text.h"
-#include "dialog/frm_main.h"
+#include "dialog/run_as_form.h"
 #include "dialog/start_failure_message.h"
 #include "launch/launch_command.h"
 
 namespace quenvix {
 
-void FrmMain::CmdOkClick() { PerformLaunch(); }
+void RunAsForm::OkClicked() { PerformLaunch(); }
 
-void FrmMain::PerformLaunch() {
-    if (controls_.Value(Opts(1))) {
+void RunAsForm::PerformLaunch() {
+    if (controls_.Value(OptionButton(1))) {
         LaunchAsEnteredUser();
     } else {
-        SecretText program(request_.Program);
+        SecretText program(request_.program);
         StartAndReport(StartTarget::Program, program, ShowMode::Normal);
     }
     controls_.Unload();
 }
 
-void FrmMain::LaunchAsEnteredUser() {
-    const SecretText userBox = controls_.Text(Txts(0));
-    SecretText passwordBox = controls_.Text(Txts(1));
-    const SecretText domainBox = controls_.Text(Txts(2));
+void RunAsForm::LaunchAsEnteredUser() {
+    const SecretText userBox = controls_.Text(CredentialBox(0));
+    SecretText passwordBox = controls_.Text(CredentialBox(1));
+    const SecretText domainBox = controls_.Text(CredentialBox(2));
     const std::u16string_view user = TrimSpaces(userBox.View());
     const std::u16string_view domain = TrimSpaces(domainBox.View());
     if (user.empty()) return;
@@ -34,23 +34,23 @@ void FrmMain::LaunchAsEnteredUser() {
     const std::u16string currentUser = account_.CurrentUserName();
     const std::u16string defaultDomain = account_.DefaultLogonDomain();
     if (IsDirectStart(user, domain, currentUser, defaultDomain)) {
-        SecretText program(request_.Program);
+        SecretText program(request_.program);
         StartAndReport(StartTarget::Program, program, ShowMode::Normal);
         return;
     }
     SecretText commandLine =
-        ComposeQuenvixCommandLine(user, passwordBox.View(), domain, request_.Options, request_.Program);
+        ComposeQuenvixCommandLine(user, passwordBox.View(), domain, request_.options, request_.program);
     passwordBox.Wipe();
     StartAndReport(StartTarget::Quenvix, commandLine, ShowMode::Hidden);
 }
 
 // The command line is wiped as soon as the start returns, before anything is shown.
-void FrmMain::StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode) {
+void RunAsForm::StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode) {
     try {
         starter_.Start(target, commandLine, mode);
     } catch (const StartFailure& failure) {
         commandLine.Wipe();
-        platform_.ShowMessage(StartFailureMessage(target, failure), kStyleCritical);
+        host_.ShowMessage(StartFailureMessage(target, failure), MessageStyle::Error);
         return;
     }
     commandLine.Wipe();

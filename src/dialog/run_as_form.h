@@ -7,23 +7,23 @@
 #include "account/account_queries.h"
 #include "cmdline/launch_request.h"
 #include "dialog/form_controls.h"
-#include "dialog/platform.h"
+#include "dialog/form_host.h"
 #include "launch/process_starter.h"
 
 namespace quenvix {
 
-class FrmMain {
+class RunAsForm {
 public:
-    FrmMain(FormControls& controls, Platform& platform, AccountQueries& account, ProcessStarter& starter);
+    RunAsForm(FormControls& controls, FormHost& host, AccountQueries& account, ProcessStarter& starter);
 
     // Events, one at a time on the user-interface thread.
     void Load();
-    void OptsClick(int index);
-    void TxtsMouseDown(int index);
-    void TxtsMouseUp(int index);
-    void TxtsGotFocus(int index);
-    void CmdOkClick();
-    void CmdCancelClick();
+    void OptionClicked(int index);
+    void BoxMouseDown(int index);
+    void BoxMouseUp(int index);
+    void BoxGotFocus(int index);
+    void OkClicked();
+    void CancelClicked();
 
     const LaunchRequest& Request() const noexcept { return request_; }
 
@@ -36,7 +36,7 @@ private:
     void StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode);
 
     FormControls& controls_;
-    Platform& platform_;
+    FormHost& host_;
     AccountQueries& account_;
     ProcessStarter& starter_;
     LaunchRequest request_;
@@ -45,6 +45,6 @@ private:
 
 // What the toolkit does with an error that leaves an event handler: a message box with
 // the error's number and text and the error icon. The caller then ends the program.
-void ReportUnhandledError(Platform& platform, const std::exception& error);
+void ReportUnhandledError(FormHost& host, const std::exception& error);
 
 }  // namespace quenvix

@@ -1,4 +1,4 @@
-#include "dialog/win32/win32_form.h"
+#include "dialog/win32/run_as_dialog.h"
 
 #include <commctrl.h>
 #include <imm.h>
@@ -21,8 +21,8 @@ namespace quenvix {
 
 namespace {
 
-constexpr std::array kBoxes{Control::Txts0, Control::Txts1, Control::Txts2};
-constexpr std::array kOptions{Control::Opts0, Control::Opts1};
+constexpr std::array kBoxes{Control::UserBox, Control::PasswordBox, Control::DomainBox};
+constexpr std::array kOptions{Control::CurrentAccountOption, Control::EnteredUserOption};
 
 constexpr int kErrorInvalidPropertyValue = 380;
 
@@ -50,20 +50,20 @@ private:
 
 }  // namespace
 
-Win32Form::Win32Form(HINSTANCE instance, int iconId, Platform& platform, AccountQueries& account,
+RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, FormHost& host, AccountQueries& account,
                      ProcessStarter& starter)
-    : instance_(instance), iconId_(iconId), platform_(platform), form_(*this, platform, account, starter) {
+    : instance_(instance), iconId_(iconId), host_(host), form_(*this, host, account, starter) {
     for (auto& background : boxBackgrounds_) {
         background.color = GetSysColor(COLOR_WINDOW);
         background.brush = GetSysColorBrush(COLOR_WINDOW);
     }
 }
 
-Win32Form::~Win32Form() {
+RunAsDialog::~RunAsDialog() {
     if (dialog_ != nullptr) DestroyWindow(dialog_);
 }
 
-void Win32Form::Run() {
+void RunAsDialog::Run() {
     // An owned window has no task bar button; the owner stays hidden.
     owner_ = UniqueWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
     if (!owner_) ThrowLastError("CreateWindowExW");
@@ -99,14 +99,14 @@ void Win32Form::Run() {
 
 // --- FormControls -------------------------------------------------------------------
 
-std::u16string Win32Form::Caption(Control control) const {
+std::u16string RunAsDialog::Caption(Control control) const {
     SecretText text = Text(control);
     return std::u16string(text.View());
 }
 
-void Win32Form::SetCaption(Control control, std::u16string_view caption) { SetText(control, caption); }
+void RunAsDialog::SetCaption(Control control, std::u16string_view caption) { SetText(control, caption); }
 
-SecretText Win32Form::Text(Control box) const {
+SecretText RunAsDialog::Text(Control box) const {
     const HWND window = Item(box);
     const int length = GetWindowTextLengthW(window);
     WipedTextBuffer buffer(static_cast<std::size_t>(length) + 1);
@@ -114,14 +114,14 @@ SecretText Win32Form::Text(Control box) const {
     return SecretText(std::u16string_view(AsUtf16(buffer.Data()), static_cast<std::size_t>(copied)));
 }
 
-void Win32Form::SetText(Control box, std::u16string_view text) {
+void RunAsDialog::SetText(Control box, std::u16string_view text) {
     const std::wstring wide = ToWide(text);
     if (!SetWindowTextW(Item(box), wide.c_str())) ThrowLastError("SetWindowTextW");
 }
 
-void Win32Form::SetEnabled(Control control, bool enabled) { EnableWindow(Item(control), enabled ? TRUE : FALSE); }
+void RunAsDialog::SetEnabled(Control control, bool enabled) { EnableWindow(Item(control), enabled ? TRUE : FALSE); }
 
-void Win32Form::SetBackColor(Control box, std::uint32_t color) {
+void RunAsDialog::SetBackColor(Control box, std::uint32_t color) {
     const HWND window = Item(box);
     BoxBackground& background = boxBackgrounds_.at(static_cast<std::size_t>(BoxIndex(window)));
     if ((color & kSystemColorFlag) != 0) {
@@ -141,12 +141,12 @@ void Win32Form::SetBackColor(Control box, std::uint32_t color) {
     InvalidateRect(window, nullptr, TRUE);
 }
 
-void Win32Form::SetSelStart(Control box, std::int32_t start) {
+void RunAsDialog::SetSelStart(Control box, std::int32_t start) {
     if (start < 0) throw RuntimeError(kErrorInvalidPropertyValue, u"プロパティの値が不正です。");
     SendMessageW(Item(box), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start));
 }
 
-void Win32Form::SetSelLength(Control box, std::int32_t length) {
+void RunAsDialog::SetSelLength(Control box, std::int32_t length) {
     if (length < 0) throw RuntimeError(kErrorInvalidPropertyValue, u"プロパティの値が不正です。");
     const HWND window = Item(box);
     DWORD start = 0;
@@ -154,20 +154,20 @@ void Win32Form::SetSelLength(Control box, std::int32_t length) {
     SendMessageW(window, EM_SETSEL, start, static_cast<LPARAM>(start) + length);
 }
 
-bool Win32Form::Value(Control option) const {
+bool RunAsDialog::Value(Control option) const {
     return SendMessageW(Item(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void Win32Form::Unload() { endRequested_ = true; }
+void RunAsDialog::Unload() { endRequested_ = true; }
 
 // --- Messages -------------------------------------------------------------------------
 
-INT_PTR CALLBACK Win32Form::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK RunAsDialog::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        reinterpret_cast<Win32Form*>(lParam)->dialog_ = dialog;
+        reinterpret_cast<RunAsDialog*>(lParam)->dialog_ = dialog;
     }
-    auto* const form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    auto* const form = reinterpret_cast<RunAsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (form == nullptr) return FALSE;
     try {
         const INT_PTR result = form->OnMessage(message, wParam, lParam);
@@ -182,9 +182,9 @@ INT_PTR CALLBACK Win32Form::DialogProcedure(HWND dialog, UINT message, WPARAM wP
     return FALSE;
 }
 
-LRESULT CALLBACK Win32Form::TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
+LRESULT CALLBACK RunAsDialog::TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
                                              DWORD_PTR formPointer) {
-    auto* const form = reinterpret_cast<Win32Form*>(formPointer);
+    auto* const form = reinterpret_cast<RunAsDialog*>(formPointer);
     const int boxIndex = static_cast<int>(index);
     // Raised before the edit's own handling, so that a click into a box that lacks the
     // focus reports MouseDown before the GotFocus that the click causes.
@@ -197,13 +197,13 @@ LRESULT CALLBACK Win32Form::TextBoxProcedure(HWND box, UINT message, WPARAM wPar
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK:
     case WM_XBUTTONDBLCLK:
-        form->Raise([form, boxIndex] { form->form_.TxtsMouseDown(boxIndex); });
+        form->Raise([form, boxIndex] { form->form_.BoxMouseDown(boxIndex); });
         break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
     case WM_XBUTTONUP:
-        form->Raise([form, boxIndex] { form->form_.TxtsMouseUp(boxIndex); });
+        form->Raise([form, boxIndex] { form->form_.BoxMouseUp(boxIndex); });
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(box, &TextBoxProcedure, index);
@@ -215,7 +215,7 @@ LRESULT CALLBACK Win32Form::TextBoxProcedure(HWND box, UINT message, WPARAM wPar
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
-INT_PTR Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         OnInitDialog();
@@ -246,53 +246,53 @@ INT_PTR Win32Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void Win32Form::OnInitDialog() {
+void RunAsDialog::OnInitDialog() {
     dpi_ = DpiOfWindow(dialog_);
     KeepDialogFromRescalingItself(dialog_);
     CreateControls();
     ApplyDpi();
     ResizeToClientArea();
-    SendMessageW(dialog_, DM_SETDEFID, control_id::kCmdOk, 0);
+    SendMessageW(dialog_, DM_SETDEFID, control_id::kOkButton, 0);
     Raise([this] { form_.Load(); });
 }
 
-void Win32Form::OnCommand(int id, int code) {
-    if (id == control_id::kCmdOk && code == BN_CLICKED) {
-        Raise([this] { form_.CmdOkClick(); });
-    } else if (id == control_id::kCmdCancel && code == BN_CLICKED) {
-        Raise([this] { form_.CmdCancelClick(); });
-    } else if ((id == control_id::kOpts0 || id == control_id::kOpts1) && code == BN_CLICKED) {
+void RunAsDialog::OnCommand(int id, int code) {
+    if (id == control_id::kOkButton && code == BN_CLICKED) {
+        Raise([this] { form_.OkClicked(); });
+    } else if (id == control_id::kCancelButton && code == BN_CLICKED) {
+        Raise([this] { form_.CancelClicked(); });
+    } else if ((id == control_id::kCurrentAccountOption || id == control_id::kEnteredUserOption) && code == BN_CLICKED) {
         // Selecting by arrow key may report the click before the button is checked.
-        CheckRadioButton(dialog_, control_id::kOpts0, control_id::kOpts1, id);
+        CheckRadioButton(dialog_, control_id::kCurrentAccountOption, control_id::kEnteredUserOption, id);
         MoveTabStopToSelectedOption();
-        const int index = id - control_id::kOpts0;
-        Raise([this, index] { form_.OptsClick(index); });
-    } else if (id >= control_id::kTxts0 && id <= control_id::kTxts2 && code == EN_SETFOCUS) {
-        const int index = id - control_id::kTxts0;
-        Raise([this, index] { form_.TxtsGotFocus(index); });
+        const int index = id - control_id::kCurrentAccountOption;
+        Raise([this, index] { form_.OptionClicked(index); });
+    } else if (id >= control_id::kUserBox && id <= control_id::kDomainBox && code == EN_SETFOCUS) {
+        const int index = id - control_id::kUserBox;
+        Raise([this, index] { form_.BoxGotFocus(index); });
     }
 }
 
-void Win32Form::OnDpiChanged(UINT dpi, const RECT& suggested) {
+void RunAsDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
     SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyDpi();
 }
 
-void Win32Form::OnDestroy() noexcept {
+void RunAsDialog::OnDestroy() noexcept {
     // The password box holds a secret: leave nothing in it.
-    SetWindowTextW(GetDlgItem(dialog_, control_id::kTxts1), L"");
+    SetWindowTextW(GetDlgItem(dialog_, control_id::kPasswordBox), L"");
     // Take the font and the icon off the controls before they are destroyed.
     for (const auto& design : FormDesign()) {
         SendMessageW(GetDlgItem(dialog_, design.id), WM_SETFONT, 0, FALSE);
     }
-    SendMessageW(GetDlgItem(dialog_, control_id::kImage1), STM_SETICON, 0, 0);
+    SendMessageW(GetDlgItem(dialog_, control_id::kAppIcon), STM_SETICON, 0, 0);
     font_.Reset();
     icon_.Reset();
 }
 
-INT_PTR Win32Form::OnControlColor(HWND control, HDC dc) const {
+INT_PTR RunAsDialog::OnControlColor(HWND control, HDC dc) const {
     const int index = BoxIndex(control);
     if (index < 0) return FALSE;
     const BoxBackground& background = boxBackgrounds_[static_cast<std::size_t>(index)];
@@ -302,7 +302,7 @@ INT_PTR Win32Form::OnControlColor(HWND control, HDC dc) const {
 
 // --- Building and laying out ------------------------------------------------------------
 
-void Win32Form::CreateControls() {
+void RunAsDialog::CreateControls() {
     for (const auto& design : FormDesign()) {
         const std::wstring caption = ToWide(design.caption);
         const HWND control = CreateWindowExW(design.exStyle, design.windowClass, caption.c_str(),
@@ -319,25 +319,25 @@ void Win32Form::CreateControls() {
             ThrowLastError("SetWindowSubclass");
         }
     }
-    const HWND password = Item(Control::Txts1);
+    const HWND password = Item(Control::PasswordBox);
     SendMessageW(password, EM_SETPASSWORDCHAR, L'*', 0);
     ImmAssociateContext(password, nullptr);  // no input method for a password
-    SendMessageW(Item(Control::Opts1), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(Item(Control::EnteredUserOption), BM_SETCHECK, BST_CHECKED, 0);
     MoveTabStopToSelectedOption();
 }
 
-void Win32Form::ApplyDpi() {
+void RunAsDialog::ApplyDpi() {
     UniqueFont font = CreateFormFont(dpi_);
     for (const auto& design : FormDesign()) {
         SendMessageW(Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
     }
     font_ = std::move(font);  // the old font is on no control any more
 
-    const int iconSize = TwipsToPixels(DesignOf(Control::Image1).place.width, dpi_);
+    const int iconSize = TwipsToPixels(DesignOf(Control::AppIcon).place.width, dpi_);
     UniqueIcon icon(static_cast<HICON>(LoadImageW(instance_, ResourceName(iconId_), IMAGE_ICON, iconSize, iconSize,
                                                   LR_DEFAULTCOLOR)));
     if (!icon) ThrowLastError("LoadImageW");
-    SendMessageW(Item(Control::Image1), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
+    SendMessageW(Item(Control::AppIcon), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
     icon_ = std::move(icon);
 
     for (const auto& design : FormDesign()) {
@@ -350,7 +350,7 @@ void Win32Form::ApplyDpi() {
     InvalidateRect(dialog_, nullptr, TRUE);
 }
 
-void Win32Form::ResizeToClientArea() {
+void RunAsDialog::ResizeToClientArea() {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE));
     const RECT outer = WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi_),
@@ -358,7 +358,7 @@ void Win32Form::ResizeToClientArea() {
     SetWindowPos(dialog_, nullptr, 0, 0, outer.right, outer.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Form::Show() {
+void RunAsDialog::Show() {
     RECT window{};
     GetWindowRect(dialog_, &window);
     MONITORINFO monitor{};
@@ -378,7 +378,7 @@ void Win32Form::Show() {
     }
 }
 
-void Win32Form::MoveTabStopToSelectedOption() {
+void RunAsDialog::MoveTabStopToSelectedOption() {
     for (const Control option : kOptions) {
         const HWND button = Item(option);
         const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
@@ -390,7 +390,7 @@ void Win32Form::MoveTabStopToSelectedOption() {
 // --- Events and errors -------------------------------------------------------------------
 
 template <typename Handler>
-void Win32Form::Raise(Handler&& handler) noexcept {
+void RunAsDialog::Raise(Handler&& handler) noexcept {
     if (endRequested_) return;  // the dialog is going: no more events
     try {
         handler();
@@ -402,29 +402,29 @@ void Win32Form::Raise(Handler&& handler) noexcept {
     EndIfRequested();
 }
 
-void Win32Form::Fail(const std::exception& error) noexcept {
+void RunAsDialog::Fail(const std::exception& error) noexcept {
     endRequested_ = true;  // set first: no event runs while the report is up
     try {
-        ReportUnhandledError(platform_, error);
+        ReportUnhandledError(host_, error);
     } catch (...) {
         // Nothing more can be shown; the program ends all the same.
     }
 }
 
-void Win32Form::EndIfRequested() noexcept {
+void RunAsDialog::EndIfRequested() noexcept {
     if (endRequested_ && !initialising_ && dialog_ != nullptr) DestroyWindow(dialog_);
 }
 
-HWND Win32Form::Item(Control control) const {
+HWND RunAsDialog::Item(Control control) const {
     const HWND window = GetDlgItem(dialog_, DesignOf(control).id);
     if (window == nullptr) ThrowLastError("GetDlgItem");
     return window;
 }
 
-int Win32Form::BoxIndex(HWND window) const noexcept {
+int RunAsDialog::BoxIndex(HWND window) const noexcept {
     const int id = GetDlgCtrlID(window);
-    return id >= control_id::kTxts0 && id <= control_id::kTxts2 && GetParent(window) == dialog_
-               ? id - control_id::kTxts0
+    return id >= control_id::kUserBox && id <= control_id::kDomainBox && GetParent(window) == dialog_
+               ? id - control_id::kUserBox
                : -1;
 }
 

@@ -1,4 +1,4 @@
-#include "dialog/win32/win32_platform.h"
+#include "dialog/win32/win32_form_host.h"
 
 #include <string>
 
@@ -27,15 +27,15 @@ std::wstring ModuleFileName() {
 
 }  // namespace
 
-std::u16string Win32Platform::CommandLineText() const {
+std::u16string Win32FormHost::CommandLineText() const {
     return ToU16(ArgumentsAfterProgramPath(GetCommandLineW()));
 }
 
-std::u16string Win32Platform::ExecutableName() const {
+std::u16string Win32FormHost::ExecutableName() const {
     return ToU16(FileNameWithoutExtension(ModuleFileName()));
 }
 
-void Win32Platform::ShowMessage(std::u16string_view text, int style) {
+void Win32FormHost::ShowMessage(std::u16string_view text, MessageStyle style) {
     const std::wstring wideText = ToWide(text);
     const std::wstring title = ToWide(kApplicationTitle);
     // Modal to the dialog while it is up; before it is shown there is no active window,

@@ -1,17 +1,17 @@
 #pragma once
 // The platform services of the dialog on Windows: the process command line, the
 // executable's name and the message box.
-#include "dialog/platform.h"
+#include "dialog/form_host.h"
 
 namespace quenvix {
 
 inline constexpr std::u16string_view kApplicationTitle = u"QuenvixW";
 
-class Win32Platform final : public Platform {
+class Win32FormHost final : public FormHost {
 public:
     std::u16string CommandLineText() const override;
     std::u16string ExecutableName() const override;
-    void ShowMessage(std::u16string_view text, int style) override;
+    void ShowMessage(std::u16string_view text, MessageStyle style) override;
 };
 
 }  // namespace quenvix

@@ -1,24 +1,24 @@
 #pragma once
 // The run-as dialog on Win32: a real dialog whose controls implement FormControls, and
-// which raises the events of the FrmMain it hosts.
+// which raises the events of the RunAsForm it hosts.
 #include <array>
 #include <cstdint>
 #include <exception>
 
 #include "common/win32/windows_headers.h"
 #include "dialog/form_controls.h"
-#include "dialog/frm_main.h"
+#include "dialog/run_as_form.h"
 #include "common/win32/unique_handle.h"
 
 namespace quenvix {
 
-class Win32Form final : public FormControls {
+class RunAsDialog final : public FormControls {
 public:
     // `iconId` names the program's icon among the resources of `instance`.
-    Win32Form(HINSTANCE instance, int iconId, Platform& platform, AccountQueries& account, ProcessStarter& starter);
-    ~Win32Form() override;
-    Win32Form(const Win32Form&) = delete;
-    Win32Form& operator=(const Win32Form&) = delete;
+    RunAsDialog(HINSTANCE instance, int iconId, FormHost& host, AccountQueries& account, ProcessStarter& starter);
+    ~RunAsDialog() override;
+    RunAsDialog(const RunAsDialog&) = delete;
+    RunAsDialog& operator=(const RunAsDialog&) = delete;
 
     // Loads the form; unless Load unloaded it, shows it and returns once it is gone.
     void Run();
@@ -70,8 +70,8 @@ private:
 
     HINSTANCE instance_;
     int iconId_;
-    Platform& platform_;
-    FrmMain form_;
+    FormHost& host_;
+    RunAsForm form_;
     UniqueWindow owner_;
     HWND dialog_ = nullptr;
     UINT dpi_ = 96;

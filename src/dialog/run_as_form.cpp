@@ -1,0 +1,63 @@
+#include "dialog/run_as_form.h"
+
+#include <string>
+
+#include "common/text.h"
+#include "dialog/usage_message.h"
+
+namespace quenvix {
+
+RunAsForm::RunAsForm(FormControls& controls, FormHost& host, AccountQueries& account, ProcessStarter& starter)
+    : controls_(controls), host_(host), account_(account), starter_(starter) {}
+
+void RunAsForm::Load() {
+    ParseLaunchRequest(host_.CommandLineText(), request_);
+    if (request_.program.empty()) {
+        ShowUsage();
+        controls_.Unload();
+        return;
+    }
+
+    const std::u16string currentUser = account_.CurrentUserName();
+    controls_.SetText(CredentialBox(0), request_.user.empty() ? std::u16string_view(u"Administrator") : request_.user);
+    controls_.SetText(CredentialBox(2), request_.domain);
+    controls_.SetText(CredentialBox(1), request_.password);
+
+    // The domain box stays as the command line left it; only the captions fall back to
+    // the machine's default logon domain.
+    std::u16string currentAccount = request_.domain.empty() ? account_.DefaultLogonDomain() : request_.domain;
+    currentAccount.append(u"\\").append(currentUser);
+    for (const Control control : {Control::CautionLabel, OptionButton(0)}) {
+        controls_.SetCaption(control, ReplaceAll(controls_.Caption(control), u"%s", currentAccount));
+    }
+}
+
+void RunAsForm::ShowUsage() {
+    host_.ShowMessage(UsageMessage(host_.ExecutableName()), MessageStyle::Information);
+}
+
+void RunAsForm::OptionClicked(int index) { EnableCredentials(index == 1); }
+
+void RunAsForm::EnableCredentials(bool enabled) {
+    for (int i = 0; i < 3; ++i) controls_.SetEnabled(BoxLabel(i), enabled);
+    for (int i = 0; i < 3; ++i) controls_.SetEnabled(CredentialBox(i), enabled);
+    const std::uint32_t color = enabled ? kColorWindowBackground : kColorButtonFace;
+    for (int i = 0; i < 3; ++i) controls_.SetBackColor(CredentialBox(i), color);
+}
+
+void RunAsForm::BoxMouseDown(int /*index*/) { mouseIsDown_ = true; }
+
+void RunAsForm::BoxMouseUp(int /*index*/) { mouseIsDown_ = false; }
+
+// Keyboard focus selects the whole text so that typing replaces it; a click keeps the
+// caret where it landed, and its MouseDown comes before the GotFocus.
+void RunAsForm::BoxGotFocus(int index) {
+    if (mouseIsDown_) return;
+    const Control box = CredentialBox(index);
+    controls_.SetSelStart(box, 0);
+    controls_.SetSelLength(box, static_cast<std::int32_t>(controls_.Text(box).Size()));
+}
+
+void RunAsForm::CancelClicked() { controls_.Unload(); }
+
+}  // namespace quenvix
