@@ -1,25 +1,26 @@
 // An empty modal dialog with the run-as dialog's client size and its Cancel button in the
 // same place; Esc closes it. It only gives start-up times something to be compared with.
 #include "common/win32/windows_headers.h"
+#include "dialog/win32/form_design.h"
+#include "dialog/win32/twips.h"
 #include "dialog_template.h"
 
 namespace {
 
-constexpr int kClientWidthTwips = 5955;
-constexpr int kClientHeightTwips = 3735;
-constexpr RECT kCancelTwips{4440, 3240, 4440 + 1320, 3240 + 330};
+using quenvix::kClientHeightTwips;
+using quenvix::kClientWidthTwips;
+using quenvix::TwipsToPixels;
 
-int TwipsToPixels(int twips, int dpi) { return MulDiv(twips, dpi, 1440); }
-
-int ScreenDpi() {
+UINT ScreenDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    return dpi;
+    return static_cast<UINT>(dpi);
 }
 
 void LayOut(HWND dialog) {
-    const int dpi = ScreenDpi();
+    const UINT dpi = ScreenDpi();
+    const quenvix::TwipsRect cancel = quenvix::DesignOf(quenvix::Control::CancelButton).place;
     RECT frame{0, 0, TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
@@ -27,9 +28,8 @@ void LayOut(HWND dialog) {
     const int height = frame.bottom - frame.top;
     SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
-    SetWindowPos(GetDlgItem(dialog, IDCANCEL), nullptr, TwipsToPixels(kCancelTwips.left, dpi),
-                 TwipsToPixels(kCancelTwips.top, dpi), TwipsToPixels(kCancelTwips.right - kCancelTwips.left, dpi),
-                 TwipsToPixels(kCancelTwips.bottom - kCancelTwips.top, dpi), SWP_NOZORDER);
+    SetWindowPos(GetDlgItem(dialog, IDCANCEL), nullptr, TwipsToPixels(cancel.left, dpi), TwipsToPixels(cancel.top, dpi),
+                 TwipsToPixels(cancel.width, dpi), TwipsToPixels(cancel.height, dpi), SWP_NOZORDER);
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

@@ -1,5 +1,6 @@
 #include "subjects.h"
 
+#include "common/win32/module_file_name.h"
 #include "common/win32/windows_headers.h"
 
 namespace quenvix::bench {
@@ -7,15 +8,7 @@ namespace quenvix::bench {
 namespace {
 
 std::wstring OwnDirectory() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    const std::wstring path = ModuleFileName();
     return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "account/win32/windows_account.h"
 #include "dialog/run_as_form.h"
+#include "dialog/unhandled_error.h"
 #include "dialog/win32/dpi.h"
 #include "dialog/win32/run_as_dialog.h"
 #include "dialog/win32/win32_form_host.h"

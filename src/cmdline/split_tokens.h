@@ -2,6 +2,12 @@
 // Splits a text into tokens at delimiter characters, keeping quoted stretches (and their
 // quote characters) inside the tokens. A character is one UTF-16 code unit and every
 // comparison is exact.
+//
+// It is a general splitter, whose delimiters and quotes are arguments of any of three
+// kinds, although its one caller passes the same two sets every time: the launch request
+// parser relies on this exact contract (the tokens keep their quotes, a quote opens only
+// at the start of a token), and keeping the splitter general keeps that contract in one
+// place, testable on its own, rather than folded into the parser.
 #include <cstdint>
 #include <string>
 #include <variant>

@@ -1,26 +1,37 @@
 #pragma once
-// A numbered run-time error, the way the program's own procedures fail. The description
-// is for the user, so it is UTF-16 like every other text of the program.
+// A numbered run-time error, the way the program's own procedures fail. Each number has
+// one Japanese description, written once in runtime_error.cpp; it is UTF-16 like every
+// other text the user sees.
+//
+// Allocation failure is not caught where it happens: std::bad_alloc travels like any other
+// error to the one report at the top, which shows it as run-time error 7. Only code whose
+// contract is to answer every failure with a value of its own (the account queries: the
+// empty text) catches it.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quenvix {
 
+inline constexpr int kErrorOutOfMemory = 7;
 inline constexpr int kErrorSubscriptOutOfRange = 9;
 inline constexpr int kErrorTypeMismatch = 13;
+inline constexpr int kErrorFileNotFound = 53;
+inline constexpr int kErrorInvalidPropertyValue = 380;
+
+// The description of one of the numbers above; the empty text for any other.
+std::u16string_view RuntimeErrorDescription(int number) noexcept;
 
 class RuntimeError : public std::runtime_error {
 public:
-    RuntimeError(int number, std::u16string description)
-        : std::runtime_error("run-time error " + std::to_string(number)),
-          number_(number), description_(std::move(description)) {}
+    explicit RuntimeError(int number)
+        : std::runtime_error("run-time error " + std::to_string(number)), number_(number) {}
 
     int Number() const noexcept { return number_; }
-    const std::u16string& Description() const noexcept { return description_; }
+    std::u16string_view Description() const noexcept { return RuntimeErrorDescription(number_); }
 
 private:
     int number_;
-    std::u16string description_;
 };
 
 }  // namespace quenvix

@@ -58,6 +58,8 @@ public:
     SecretText& Append(std::u16string_view more) { text_.append(more.begin(), more.end()); return *this; }
     SecretText& Append(char16_t c) { text_.push_back(c); return *this; }
     void Reserve(std::size_t n) { text_.reserve(n); }
+    // Grows with NUL characters or shortens; shortening keeps the buffer.
+    void Resize(std::size_t n) { text_.resize(n); }
 
     // Clears the text and zeroes the whole buffer it sits in.
     void Wipe() noexcept {

@@ -15,7 +15,7 @@ constexpr std::array kCredentialBoxes{Control::UserBox, Control::PasswordBox, Co
 template <std::size_t N>
 Control Item(const std::array<Control, N>& items, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= N) {
-        throw RuntimeError(kErrorSubscriptOutOfRange, u"インデックスが有効範囲にありません。");
+        throw RuntimeError(kErrorSubscriptOutOfRange);
     }
     return items[static_cast<std::size_t>(index)];
 }

@@ -2,8 +2,6 @@
 // The run-as dialog's logic: start-up, usage message, field behaviour and the launch on
 // OK. It knows the controls only through FormControls, so it runs the same against the
 // Win32 dialog and against the tests' fake.
-#include <exception>
-
 #include "account/account_queries.h"
 #include "cmdline/launch_request.h"
 #include "dialog/form_controls.h"
@@ -42,9 +40,5 @@ private:
     LaunchRequest request_;
     bool mouseIsDown_ = false;
 };
-
-// What the toolkit does with an error that leaves an event handler: a message box with
-// the error's number and text and the error icon. The caller then ends the program.
-void ReportUnhandledError(FormHost& host, const std::exception& error);
 
 }  // namespace quenvix

@@ -1,23 +1,52 @@
-// ReportUnhandledError, declared with RunAsForm: the last stop of an error that no event
-// handler caught.
+#include "dialog/unhandled_error.h"
+
+#include <new>
 #include <string>
+#include <string_view>
 
 #include "common/runtime_error.h"
-#include "dialog/run_as_form.h"
-#include "dialog/utf8_to_utf16.h"
+#include "common/system_error.h"
+#include "common/utf8.h"
 
 namespace quenvix {
+namespace {
+
+std::u16string Digits(std::uint64_t number) {
+    const std::string digits = std::to_string(number);
+    return {digits.begin(), digits.end()};
+}
+
+std::u16string RuntimeErrorMessage(int number, std::u16string_view description) {
+    std::u16string message(u"実行時エラー '");
+    message.append(Digits(static_cast<std::uint64_t>(number))).append(u"':\r\n\r\n").append(description);
+    return message;
+}
+
+std::u16string UnexpectedErrorMessage(const std::exception& error) {
+    std::u16string message(u"予期しないエラーが発生しました。\r\n\r\n");
+    if (const auto* systemError = dynamic_cast<const SystemError*>(&error)) {
+        message.append(systemError->Description())
+            .append(u"\r\n(")
+            .append(Utf8ToUtf16(systemError->Operation()))
+            .append(u", エラー ")
+            .append(Digits(systemError->Code()))
+            .append(u")");
+    } else {
+        message.append(Utf8ToUtf16(error.what()));
+    }
+    return message;
+}
+
+}  // namespace
 
 void ReportUnhandledError(FormHost& host, const std::exception& error) {
     std::u16string message;
     if (const auto* runtimeError = dynamic_cast<const RuntimeError*>(&error)) {
-        const std::string number = std::to_string(runtimeError->Number());
-        message.append(u"実行時エラー '")
-            .append(number.begin(), number.end())
-            .append(u"':\r\n\r\n")
-            .append(runtimeError->Description());
+        message = RuntimeErrorMessage(runtimeError->Number(), runtimeError->Description());
+    } else if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        message = RuntimeErrorMessage(kErrorOutOfMemory, RuntimeErrorDescription(kErrorOutOfMemory));
     } else {
-        message.append(u"予期しないエラーが発生しました。\r\n\r\n").append(Utf8ToUtf16(error.what()));
+        message = UnexpectedErrorMessage(error);
     }
     host.ShowMessage(message, MessageStyle::Error);
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The account environment as Windows answers it.
+// The account environment as Windows answers it: the user name from Windows networking,
+// the default logon domain from the Winlogon registry key.
 #include "account/account_queries.h"
 
 namespace quenvix {
 
 class WindowsAccount final : public AccountQueries {
 public:
+    // The user the current process runs as; the empty text when Windows gives no answer.
     std::u16string CurrentUserName() override;
+    // The Winlogon value DefaultDomainName; the empty text when it is missing, unreadable or
+    // larger than 256 UTF-16 units.
     std::u16string DefaultLogonDomain() override;
 };
 

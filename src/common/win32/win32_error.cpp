@@ -7,12 +7,10 @@
 
 namespace quenvix {
 
-Win32Error::Win32Error(const char* operation, std::uint32_t code)
-    : std::runtime_error(std::string(operation) + " failed with Windows error " + std::to_string(code)),
-      code_(code) {}
-
 void ThrowLastError(const char* operation) {
-    throw Win32Error(operation, GetLastError());
+    // Read before anything else can change it: building the exception calls the system.
+    const DWORD code = GetLastError();
+    throw Win32Error(operation, code);
 }
 
 namespace {

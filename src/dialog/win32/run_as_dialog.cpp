@@ -15,7 +15,9 @@
 #include "dialog/win32/dpi.h"
 #include "dialog/win32/form_design.h"
 #include "dialog/win32/form_font.h"
+#include "dialog/win32/form_layout.h"
 #include "dialog/win32/twips.h"
+#include "dialog/unhandled_error.h"
 
 namespace quenvix {
 
@@ -24,7 +26,6 @@ namespace {
 constexpr std::array kBoxes{Control::UserBox, Control::PasswordBox, Control::DomainBox};
 constexpr std::array kOptions{Control::CurrentAccountOption, Control::EnteredUserOption};
 
-constexpr int kErrorInvalidPropertyValue = 380;
 
 // Colours with the high bit set name a system colour by its index in the low byte;
 // others are RGB values laid out as a COLORREF.
@@ -33,20 +34,6 @@ constexpr std::uint32_t kSystemColorFlag = 0x80000000;
 const wchar_t* ResourceName(int id) noexcept {
     return reinterpret_cast<const wchar_t*>(static_cast<ULONG_PTR>(static_cast<WORD>(id)));
 }
-
-// A buffer for a control's text that is zeroed when it goes, since the text may be a
-// password.
-class WipedTextBuffer {
-public:
-    explicit WipedTextBuffer(std::size_t size) : characters_(size, L'\0') {}
-    WipedTextBuffer(const WipedTextBuffer&) = delete;
-    WipedTextBuffer& operator=(const WipedTextBuffer&) = delete;
-    ~WipedTextBuffer() { WipeBytes(characters_.data(), characters_.size() * sizeof(wchar_t)); }
-    wchar_t* Data() noexcept { return characters_.data(); }
-
-private:
-    std::vector<wchar_t> characters_;
-};
 
 }  // namespace
 
@@ -109,9 +96,12 @@ void RunAsDialog::SetCaption(Control control, std::u16string_view caption) { Set
 SecretText RunAsDialog::Text(Control box) const {
     const HWND window = Item(box);
     const int length = GetWindowTextLengthW(window);
-    WipedTextBuffer buffer(static_cast<std::size_t>(length) + 1);
-    const int copied = GetWindowTextW(window, buffer.Data(), length + 1);
-    return SecretText(std::u16string_view(AsUtf16(buffer.Data()), static_cast<std::size_t>(copied)));
+    // Read straight into the self-wiping text: the text may be a password.
+    SecretText text;
+    text.Resize(static_cast<std::size_t>(length));
+    const int copied = GetWindowTextW(window, AsWide(text.Data()), length + 1);
+    text.Resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return text;
 }
 
 void RunAsDialog::SetText(Control box, std::u16string_view text) {
@@ -127,7 +117,7 @@ void RunAsDialog::SetBackColor(Control box, std::uint32_t color) {
     if ((color & kSystemColorFlag) != 0) {
         const int index = static_cast<int>(color & 0xFF);
         const HBRUSH brush = GetSysColorBrush(index);
-        if (brush == nullptr) throw RuntimeError(kErrorInvalidPropertyValue, u"プロパティの値が不正です。");
+        if (brush == nullptr) throw RuntimeError(kErrorInvalidPropertyValue);
         background.color = GetSysColor(index);
         background.brush = brush;
         background.owned.Reset();
@@ -142,12 +132,12 @@ void RunAsDialog::SetBackColor(Control box, std::uint32_t color) {
 }
 
 void RunAsDialog::SetSelStart(Control box, std::int32_t start) {
-    if (start < 0) throw RuntimeError(kErrorInvalidPropertyValue, u"プロパティの値が不正です。");
+    if (start < 0) throw RuntimeError(kErrorInvalidPropertyValue);
     SendMessageW(Item(box), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start));
 }
 
 void RunAsDialog::SetSelLength(Control box, std::int32_t length) {
-    if (length < 0) throw RuntimeError(kErrorInvalidPropertyValue, u"プロパティの値が不正です。");
+    if (length < 0) throw RuntimeError(kErrorInvalidPropertyValue);
     const HWND window = Item(box);
     DWORD start = 0;
     SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
@@ -169,17 +159,14 @@ INT_PTR CALLBACK RunAsDialog::DialogProcedure(HWND dialog, UINT message, WPARAM 
     }
     auto* const form = reinterpret_cast<RunAsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (form == nullptr) return FALSE;
-    try {
-        const INT_PTR result = form->OnMessage(message, wParam, lParam);
-        if (message == WM_NCDESTROY) SetWindowLongPtrW(dialog, DWLP_USER, 0);
-        return result;
-    } catch (const std::exception& error) {
-        form->Fail(error);
-    } catch (...) {
-        form->Fail(std::runtime_error("unexpected exception"));
+    INT_PTR result = FALSE;
+    const bool handled = form->Guarded([&] { result = form->OnMessage(message, wParam, lParam); });
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(dialog, DWLP_USER, 0);
+    if (!handled) {
+        form->EndIfRequested();
+        return FALSE;
     }
-    form->EndIfRequested();
-    return FALSE;
+    return result;
 }
 
 LRESULT CALLBACK RunAsDialog::TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
@@ -251,7 +238,7 @@ void RunAsDialog::OnInitDialog() {
     KeepDialogFromRescalingItself(dialog_);
     CreateControls();
     ApplyDpi();
-    ResizeToClientArea();
+    SizeFormToClientArea(dialog_, dpi_);
     SendMessageW(dialog_, DM_SETDEFID, control_id::kOkButton, 0);
     Raise([this] { form_.Load(); });
 }
@@ -303,15 +290,7 @@ INT_PTR RunAsDialog::OnControlColor(HWND control, HDC dc) const {
 // --- Building and laying out ------------------------------------------------------------
 
 void RunAsDialog::CreateControls() {
-    for (const auto& design : FormDesign()) {
-        const std::wstring caption = ToWide(design.caption);
-        const HWND control = CreateWindowExW(design.exStyle, design.windowClass, caption.c_str(),
-                                             WS_CHILD | WS_VISIBLE | design.style, 0, 0, 0, 0, dialog_,
-                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance_,
-                                             nullptr);
-        if (control == nullptr) ThrowLastError("CreateWindowExW");
-        KeepControlFromRescalingItself(control);
-    }
+    CreateFormControls(dialog_, instance_);
     for (std::size_t index = 0; index < kBoxes.size(); ++index) {
         const HWND box = Item(kBoxes[index]);
         SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the edit can hold
@@ -340,42 +319,15 @@ void RunAsDialog::ApplyDpi() {
     SendMessageW(Item(Control::AppIcon), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
     icon_ = std::move(icon);
 
-    for (const auto& design : FormDesign()) {
-        const int left = TwipsToPixels(design.place.left, dpi_);
-        const int top = TwipsToPixels(design.place.top, dpi_);
-        const int width = TwipsToPixels(design.place.width, dpi_);
-        const int height = TwipsToPixels(design.place.height, dpi_);
-        SetWindowPos(Item(design.control), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    InvalidateRect(dialog_, nullptr, TRUE);
-}
-
-void RunAsDialog::ResizeToClientArea() {
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog_, GWL_EXSTYLE));
-    const RECT outer = WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi_),
-                                           TwipsToPixels(kClientHeightTwips, dpi_), style, exStyle, dpi_);
-    SetWindowPos(dialog_, nullptr, 0, 0, outer.right, outer.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceFormControls(dialog_, dpi_);
 }
 
 void RunAsDialog::Show() {
-    RECT window{};
-    GetWindowRect(dialog_, &window);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(dialog_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    SetWindowPos(dialog_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(dialog_, SW_SHOW);
-    SetForegroundWindow(dialog_);
+    HWND selected = nullptr;
     for (const Control option : kOptions) {
-        if (Value(option)) {
-            SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(option)), TRUE);
-        }
+        if (Value(option)) selected = Item(option);
     }
+    ShowFormCentred(dialog_, selected);
 }
 
 void RunAsDialog::MoveTabStopToSelectedOption() {
@@ -389,16 +341,23 @@ void RunAsDialog::MoveTabStopToSelectedOption() {
 
 // --- Events and errors -------------------------------------------------------------------
 
-template <typename Handler>
-void RunAsDialog::Raise(Handler&& handler) noexcept {
-    if (endRequested_) return;  // the dialog is going: no more events
+template <typename Body>
+bool RunAsDialog::Guarded(Body&& body) noexcept {
     try {
-        handler();
+        body();
+        return true;
     } catch (const std::exception& error) {
         Fail(error);
     } catch (...) {
         Fail(std::runtime_error("unexpected exception"));
     }
+    return false;
+}
+
+template <typename Handler>
+void RunAsDialog::Raise(Handler&& handler) noexcept {
+    if (endRequested_) return;  // the dialog is going: no more events
+    Guarded(std::forward<Handler>(handler));
     EndIfRequested();
 }
 

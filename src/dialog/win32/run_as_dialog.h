@@ -52,14 +52,18 @@ private:
     void OnDestroy() noexcept;
     INT_PTR OnControlColor(HWND control, HDC dc) const;
 
-    void CreateControls();
-    void ApplyDpi();  // font, icon and places for dpi_
-    void ResizeToClientArea();
+    void CreateControls();  // and the text boxes' and option buttons' settings
+    void ApplyDpi();        // font, icon and places for dpi_
     void Show();
     void MoveTabStopToSelectedOption();
 
-    // Runs one event handler of the form. An error that leaves it is reported and ends
-    // the program; an Unload ends the dialog once the handler has returned.
+    // The one barrier between our code and Windows, for the dialog procedure and the text
+    // boxes' subclass procedure alike: an exception that leaves `body` is reported and ends
+    // the program, and nothing unwinds through Windows. False when `body` failed.
+    template <typename Body>
+    bool Guarded(Body&& body) noexcept;
+    // Runs one event handler of the form, guarded; an Unload ends the dialog once the
+    // handler has returned.
     template <typename Handler>
     void Raise(Handler&& handler) noexcept;
     void Fail(const std::exception& error) noexcept;

@@ -2,37 +2,20 @@
 
 #include <string>
 
+#include "common/win32/module_file_name.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "common/win32/windows_headers.h"
-#include "dialog/win32/command_line_text.h"
+#include "cmdline/own_command_line.h"
 
 namespace quenvix {
 
-namespace {
-
-std::wstring ModuleFileName() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) ThrowLastError("GetModuleFileNameW");
-        // A full buffer may mean a truncated path: try again with more room.
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-}  // namespace
-
 std::u16string Win32FormHost::CommandLineText() const {
-    return ToU16(ArgumentsAfterProgramPath(GetCommandLineW()));
+    return std::u16string(ArgumentsAfterProgramPath(AsUtf16(GetCommandLineW())));
 }
 
 std::u16string Win32FormHost::ExecutableName() const {
-    return ToU16(FileNameWithoutExtension(ModuleFileName()));
+    return std::u16string(FileNameWithoutExtension(ToU16(ModuleFileName())));
 }
 
 void Win32FormHost::ShowMessage(std::u16string_view text, MessageStyle style) {

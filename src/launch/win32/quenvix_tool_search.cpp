@@ -1,5 +1,7 @@
 #include "launch/win32/quenvix_tool_search.h"
 
+#include "common/win32/module_file_name.h"
+#include "common/win32/win32_error.h"
 #include "common/win32/windows_headers.h"
 
 namespace quenvix {
@@ -23,10 +25,14 @@ std::wstring GrowingQuery(Getter get) {
     }
 }
 
+// Without its own folder the search still has the system folders and PATH.
 std::wstring ExecutableFolder() {
-    std::wstring path = GrowingQuery([](wchar_t* buffer, UINT size) {
-        return static_cast<UINT>(GetModuleFileNameW(nullptr, buffer, size));
-    });
+    std::wstring path;
+    try {
+        path = ModuleFileName();
+    } catch (const Win32Error&) {
+        return {};
+    }
     const auto slash = path.find_last_of(L"\\/");
     if (slash == std::wstring::npos) return {};
     path.resize(slash);

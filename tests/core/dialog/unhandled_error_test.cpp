@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "common/runtime_error.h"
+#include "common/system_error.h"
 #include "dialog/run_as_form.h"
-#include "dialog/utf8_to_utf16.h"
+#include "dialog/unhandled_error.h"
+#include "common/utf8.h"
 #include "fakes.h"
 
 namespace quenvix::test {
@@ -20,9 +23,15 @@ std::u16string Reported(const std::exception& error) {
 }
 
 TEST(ReportUnhandledError, RuntimeErrorShowsItsNumberAndDescription) {
-    EXPECT_EQ(Reported(RuntimeError(9, u"インデックスが有効範囲にありません。")),
+    EXPECT_EQ(Reported(RuntimeError(kErrorSubscriptOutOfRange)),
               u"実行時エラー '9':\r\n\r\nインデックスが有効範囲にありません。");
     EXPECT_EQ(Reported(StartFailure(u"notepad", 2, u"理由")), u"実行時エラー '53':\r\n\r\nファイルが見つかりません。");
+    EXPECT_EQ(Reported(std::bad_alloc()), u"実行時エラー '7':\r\n\r\nメモリが不足しています。");
+}
+
+TEST(ReportUnhandledError, SystemErrorShowsTheSystemsTextAndTheCall) {
+    EXPECT_EQ(Reported(SystemError("CreateWindowExW", 5, u"アクセスが拒否されました。")),
+              u"予期しないエラーが発生しました。\r\n\r\nアクセスが拒否されました。\r\n(CreateWindowExW, エラー 5)");
 }
 
 TEST(ReportUnhandledError, OtherExceptionsShowTheirTextDecodedFromUtf8) {

@@ -2,6 +2,7 @@
 // how it was started (see record_file.h) and exits at once with code 0, without a window.
 #include <string>
 
+#include "common/win32/module_file_name.h"
 #include "common/win32/windows_headers.h"
 #include "record_file.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 std::u16string ToU16(const wchar_t* text) { return {reinterpret_cast<const char16_t*>(text)}; }
 
-std::wstring ModulePath() {
-    std::wstring path(32768, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    return path;
-}
 
 // QUENVIX_RECORD, or record.txt beside this executable.
 std::wstring RecordPath(const std::wstring& module) {
@@ -45,7 +41,7 @@ void Append(const std::wstring& path, const std::string& text) {
 
 int wmain(int argc, wchar_t** argv) {
     quenvix::recorder::Record record;
-    const std::wstring module = ModulePath();
+    const std::wstring module = quenvix::ModuleFileName();
     record.module = ToU16(module.c_str());
     record.commandLine = ToU16(GetCommandLineW());
     for (int i = 0; i < argc; ++i) record.arguments.push_back(ToU16(argv[i]));

@@ -1,4 +1,4 @@
-#include "account/win32/current_user_name.h"
+#include "account/win32/windows_account.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,13 @@ std::u16string UserNameFromGetUserName() {
 TEST(CurrentUserName, IsTheNameTheSystemReportsWithNothingAfterIt) {
     const std::u16string expected = UserNameFromGetUserName();
     ASSERT_FALSE(expected.empty());
-    const std::u16string name = CurrentUserName();
+    const std::u16string name = WindowsAccount().CurrentUserName();
     EXPECT_EQ(name, expected);
     EXPECT_EQ(name.find(u'\0'), std::u16string::npos);
 }
 
 TEST(CurrentUserName, AsksAnewEachTime) {
-    EXPECT_EQ(CurrentUserName(), CurrentUserName());
+    EXPECT_EQ(WindowsAccount().CurrentUserName(), WindowsAccount().CurrentUserName());
 }
 
 // Run by its own test entry, whose environment makes the system's user a double-byte
@@ -35,7 +35,7 @@ TEST(CurrentUserName, AsksAnewEachTime) {
 TEST(CurrentUserName, DoubleByteNameArrivesWhole) {
     const wchar_t* expected = _wgetenv(L"QUENVIX_EXPECTED_USER");
     if (expected == nullptr) GTEST_SKIP() << "only in the test entry that sets QUENVIX_EXPECTED_USER";
-    EXPECT_EQ(CurrentUserName(), ToU16(expected));
+    EXPECT_EQ(WindowsAccount().CurrentUserName(), ToU16(expected));
 }
 
 }  // namespace

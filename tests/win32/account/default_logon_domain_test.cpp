@@ -1,4 +1,4 @@
-#include "account/win32/default_logon_domain.h"
+#include "account/win32/windows_account.h"
 
 #include <gtest/gtest.h>
 
@@ -67,16 +67,16 @@ private:
 
 TEST_F(DefaultLogonDomainTest, AbsentValueIsEmpty) {
     Remove();
-    EXPECT_EQ(DefaultLogonDomain(), u"");
+    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), u"");
 }
 
 TEST_F(DefaultLogonDomainTest, SeesAChangeBetweenTwoCalls) {
     SetText(u"LAB");
-    EXPECT_EQ(DefaultLogonDomain(), u"LAB");
+    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), u"LAB");
     SetText(u"営業部");
-    EXPECT_EQ(DefaultLogonDomain(), u"営業部");
+    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), u"営業部");
     Remove();
-    EXPECT_EQ(DefaultLogonDomain(), u"");
+    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), u"");
 }
 
 struct StoredValue {
@@ -91,7 +91,7 @@ class DefaultLogonDomainValueTest : public DefaultLogonDomainTest,
 
 TEST_P(DefaultLogonDomainValueTest, ReadsTheValueAsText) {
     Set(GetParam().type, GetParam().bytes);
-    EXPECT_EQ(DefaultLogonDomain(), GetParam().expected);
+    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), GetParam().expected);
 }
 
 std::vector<BYTE> DwordBytes(std::uint32_t value) {

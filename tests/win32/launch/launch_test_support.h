@@ -9,16 +9,13 @@
 #include <system_error>
 #include <vector>
 
+#include "common/win32/module_file_name.h"
 #include "common/win32/windows_headers.h"
 #include "../../tools/recorder/record_file.h"
 
 namespace quenvix::launch_test {
 
-inline std::filesystem::path ThisExecutable() {
-    std::wstring path(32768, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-    return path;
-}
+inline std::filesystem::path ThisExecutable() { return ModuleFileName(); }
 
 inline std::filesystem::path RecorderExecutable() { return ThisExecutable().parent_path() / L"quenvix_recorder.exe"; }
 

@@ -7,6 +7,7 @@
 
 #include "argument_check.h"
 #include "command_line_to_argv.h"
+#include "common/win32/module_file_name.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
 #include "compose_case.h"
@@ -20,8 +21,7 @@ constexpr std::uint32_t kSeed = 77031;
 constexpr int kRandomCases = 30;
 
 std::wstring OwnDirectory() {
-    std::wstring path(32768, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    const std::wstring path = ModuleFileName();
     return path.substr(0, path.find_last_of(L"\\/") + 1);
 }
 

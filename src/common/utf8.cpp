@@ -1,4 +1,4 @@
-#include "dialog/utf8_to_utf16.h"
+#include "common/utf8.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #pragma once
-// Turns the 8-bit text of a standard exception (ASCII or UTF-8) into a text to show.
+// UTF-8 to UTF-16: the 8-bit texts the program meets (what() of a standard exception)
+// become texts to show.
 #include <string>
 #include <string_view>
 

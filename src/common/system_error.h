@@ -1,0 +1,28 @@
+#pragma once
+// A call to the operating system that failed: the name of what failed, the system's error
+// code and the system's own description of it, in the user's language. The Windows side
+// throws it (Win32Error); the portable core reports it without knowing Windows.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace quenvix {
+
+class SystemError : public std::runtime_error {
+public:
+    SystemError(const char* operation, std::uint32_t code, std::u16string description)
+        : std::runtime_error(std::string(operation) + " failed with system error " + std::to_string(code)),
+          operation_(operation), code_(code), description_(std::move(description)) {}
+
+    // A string literal: the function that failed.
+    const char* Operation() const noexcept { return operation_; }
+    std::uint32_t Code() const noexcept { return code_; }
+    const std::u16string& Description() const noexcept { return description_; }
+
+private:
+    const char* operation_;
+    std::uint32_t code_;
+    std::u16string description_;
+};
+
+}  // namespace quenvix

@@ -1,0 +1,14 @@
+#pragma once
+// The full path of a loaded module's file, for every caller that needs to know where a
+// program lies: the dialog's usage message, the search for the run-as tool, tests and
+// benchmarks.
+#include <string>
+
+#include "common/win32/windows_headers.h"
+
+namespace quenvix {
+
+// `module` null: the running executable. Throws Win32Error when Windows cannot tell.
+std::wstring ModuleFileName(HMODULE module = nullptr);
+
+}  // namespace quenvix
