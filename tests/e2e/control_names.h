@@ -12,14 +12,14 @@ inline std::string ControlName(int id) {
     case c::kOkButton: return "OkButton";
     case c::kCancelButton: return "CancelButton";
     case c::kCautionLabel: return "CautionLabel";
-    case c::kCurrentAccountOption: return "OptionButton(0)";
-    case c::kEnteredUserOption: return "OptionButton(1)";
-    case c::kUserLabel: return "BoxLabel(0)";
-    case c::kPasswordLabel: return "BoxLabel(1)";
-    case c::kDomainLabel: return "BoxLabel(2)";
-    case c::kUserBox: return "CredentialBox(0)";
-    case c::kPasswordBox: return "CredentialBox(1)";
-    case c::kDomainBox: return "CredentialBox(2)";
+    case c::kCurrentAccountOption: return "CurrentAccountOption";
+    case c::kEnteredUserOption: return "EnteredUserOption";
+    case c::kUserLabel: return "UserLabel";
+    case c::kPasswordLabel: return "PasswordLabel";
+    case c::kDomainLabel: return "DomainLabel";
+    case c::kUserBox: return "UserBox";
+    case c::kPasswordBox: return "PasswordBox";
+    case c::kDomainBox: return "DomainBox";
     case c::kCredentialsFrame: return "CredentialsFrame";
     case c::kAppIcon: return "AppIcon";
     case 0: return "nothing";  // also the dialog itself in layout messages

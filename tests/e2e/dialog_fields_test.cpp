@@ -17,7 +17,7 @@ constexpr int kLabels[] = {id::kUserLabel, id::kPasswordLabel, id::kDomainLabel}
 
 class DialogFields : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)"; }
+    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on EnteredUserOption"; }
 
     void TabTo(int box, std::initializer_list<WORD> modifiers = {}) {
         dialog_.Press(VK_TAB, modifiers);
@@ -89,13 +89,13 @@ TEST_F(DialogFields, ClickIntoABoxPutsTheCaretWhereClickedWithoutSelecting) {
 
 TEST_F(DialogFields, OptionsDisableAndEnableTheCredentialsKeepingTheirTexts) {
     dialog_.Click(id::kCurrentAccountOption);
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kCurrentAccountOption); })) << "the click did not select OptionButton(0)";
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kCurrentAccountOption); })) << "the click did not select CurrentAccountOption";
     ASSERT_TRUE(WaitUntil([&] { return !dialog_.IsEnabled(id::kDomainBox); })) << "the boxes stayed enabled";
     ExpectCredentialsEnabled(false);
     ExpectTextsUnchanged();
 
     dialog_.Click(id::kEnteredUserOption);
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); })) << "the click did not select OptionButton(1)";
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); })) << "the click did not select EnteredUserOption";
     ASSERT_TRUE(WaitUntil([&] { return dialog_.IsEnabled(id::kDomainBox); })) << "the boxes stayed disabled";
     ExpectCredentialsEnabled(true);
     ExpectTextsUnchanged();

@@ -24,12 +24,12 @@ void ExpectStops(DialogProcess& dialog, WORD key, std::initializer_list<WORD> mo
 
 void SelectCurrentAccountOption(DialogProcess& dialog) {
     dialog.Press('R', {VK_MENU});
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select OptionButton(0)";
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select CurrentAccountOption";
 }
 
 class DialogNavigation : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)"; }
+    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on EnteredUserOption"; }
     DialogProcess dialog_ = StartDialog(L"/user bob /password pw /domain LAB notepad");
 };
 
@@ -84,7 +84,7 @@ TEST_F(DialogNavigation, AltRAndAltFSwitchBetweenTheOptions) {
     EXPECT_TRUE(WaitUntil([&] { return !dialog_.IsEnabled(id::kUserBox); })) << "the boxes stayed enabled";
 
     dialog_.Press('F', {VK_MENU});
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); })) << "Alt+F did not select OptionButton(1)";
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); })) << "Alt+F did not select EnteredUserOption";
     EXPECT_FALSE(dialog_.IsChecked(id::kCurrentAccountOption));
     EXPECT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption));
     EXPECT_TRUE(WaitUntil([&] { return dialog_.IsEnabled(id::kUserBox); })) << "the boxes stayed disabled";

@@ -37,13 +37,13 @@ class Launch : public testing::Test {
 protected:
     DialogProcess StartWith(const std::wstring& arguments) {
         DialogProcess dialog = DialogProcess::Start(sandbox_.QuenvixWWith(arguments));
-        EXPECT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)";
+        EXPECT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on EnteredUserOption";
         return dialog;
     }
 
     void SelectCurrentAccountOption(DialogProcess& dialog) {
         dialog.Press('R', {VK_MENU});
-        ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select OptionButton(0)";
+        ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select CurrentAccountOption";
     }
 
     // Waits for QuenvixW.exe and all it started to end; returns what was recorded.

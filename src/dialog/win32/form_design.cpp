@@ -21,9 +21,11 @@ constexpr DWORD kTextBox = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP;
 constexpr DWORD kTextBoxEdge = WS_EX_CLIENTEDGE;
 
 // Only the selected option button is a tab stop (the form moves WS_TABSTOP when the
-// selection changes); OptionButton(0) opens the option group and BoxLabel(0) closes it.
-// CredentialsFrame comes after every other control so that OptionButton(1), which lies across its top
-// edge as its title, is above it; WS_CLIPSIBLINGS keeps the frame from painting over it.
+// selection changes); the current-account option opens the option group and the user
+// label closes it.
+// The credentials frame comes after every other control so that the entered-user option,
+// which lies across its top edge as its title, is above it; WS_CLIPSIBLINGS keeps the frame
+// from painting over it.
 // CautionLabel has no access key, so an "&" in the account name it shows stays literal.
 constexpr std::array kDesign{
     ControlDesign{Control::CautionLabel, control_id::kCautionLabel, L"STATIC", SS_LEFT | SS_NOPREFIX | WS_GROUP, 0,

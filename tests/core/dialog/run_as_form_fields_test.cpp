@@ -57,7 +57,7 @@ TEST_F(RunAsFormFields, ClickingTheSameOptionTwiceChangesNothingMore) {
         EXPECT_EQ(dialog.controls.enabled, enabled);
         EXPECT_EQ(dialog.controls.backColors, colors);
     }
-    // Back on OptionButton(1): the state the form was stored with.
+    // Back on the entered-user option: the state the form was stored with.
     EXPECT_EQ(dialog.controls.enabled, FakeControls{}.enabled);
     EXPECT_EQ(dialog.controls.backColors, FakeControls{}.backColors);
 }

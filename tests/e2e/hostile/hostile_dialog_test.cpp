@@ -80,7 +80,7 @@ class HostileCommandLine : public testing::TestWithParam<PrefillCase> {};
 TEST_P(HostileCommandLine, ShowsTheDialogPrefilledAsParsedUntilEscape) {
     const Prefill prefill = GetParam().make();
     DialogProcess dialog = StartDialog(prefill.arguments);
-    ASSERT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)";
+    ASSERT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on EnteredUserOption";
     ASSERT_TRUE(dialog.Process().IsRunning());
     ExpectOnlyVisibleWindow(dialog.Process(), dialog.Window());
 

@@ -33,7 +33,7 @@ protected:
 
     DialogProcess StartWith(const std::wstring& arguments) const {
         DialogProcess dialog = DialogProcess::Start(sandbox_.QuenvixWWith(arguments));
-        EXPECT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on OptionButton(1)";
+        EXPECT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on EnteredUserOption";
         return dialog;
     }
 
@@ -91,7 +91,7 @@ TEST_P(UnstartableProgram, CurrentAccountOptionReportsItByNameAndEnds) {
     const std::wstring program = GetParam().program(sandbox_);
     DialogProcess dialog = StartWith(L"/user bob " + program);
     dialog.Press('R', {VK_MENU});
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select OptionButton(0)";
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select CurrentAccountOption";
     dialog.Press(VK_RETURN);
     const std::wstring text = AcknowledgeErrorBox(dialog);
     EXPECT_NE(text.find(program), std::wstring::npos) << "the message does not name the program: " << Units(text);
