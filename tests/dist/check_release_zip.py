@@ -23,7 +23,10 @@ def check(zip_path, expected, built):
     faults = []
     zip_bytes = open(zip_path, "rb").read()
     zip_name = os.path.basename(zip_path)
-    published = open(zip_path + ".sha256", encoding="ascii").read()
+    try:
+        published = open(zip_path + ".sha256", encoding="ascii").read()
+    except OSError as error:
+        published = f"<{error.strerror}>"
     if published != f"{hashlib.sha256(zip_bytes).hexdigest()}  {zip_name}\n":
         faults.append(f"{zip_name}.sha256 does not hold the zip's SHA-256: {published!r}")
 
