@@ -1,7 +1,8 @@
 # The two commands of the README, each doing all setup on a fresh Debian machine.
 #   make test            build both builds and run every test
 #   make run ARGS='...'  build QuenvixW.exe and start it under Wine
-.PHONY: test run bench fuzz fuzz-build deps native windows clean
+#   make dist            build the release zip
+.PHONY: test run bench fuzz fuzz-build deps native windows dist check-reproducible clean
 
 ARGS ?=
 
@@ -37,6 +38,16 @@ bench: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	scripts/run-fuzzers $(FUZZ_SECONDS)
+
+# The release: build/dist/QuenvixW-<version>-win-x64.zip; prints its path and SHA-256.
+dist: deps
+	cmake --preset windows
+	cmake --build --preset windows --target dist
+
+# Builds the release twice from fresh copies of HEAD in two folders and compares them
+# byte for byte.
+check-reproducible: deps
+	scripts/check-reproducible
 
 run: deps
 	cmake --preset windows

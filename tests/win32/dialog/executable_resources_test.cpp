@@ -1,4 +1,5 @@
-// The resources of the built QuenvixW.exe and the icon file it was built from.
+// The resources of the built QuenvixW.exe and the icon file it was built from. The version
+// is the product's one version from common/version.h, whose forms tests/dist checks.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/version.h"
 #include "common/win32/windows_headers.h"
 
 #include <shellapi.h>
@@ -41,8 +43,8 @@ TEST(QuenvixWExecutable, VersionRecordNamesTheProgramInJapanese) {
     EXPECT_EQ(StringValue(record, L"ProductName"), L"QuenvixW");
     EXPECT_EQ(StringValue(record, L"InternalName"), L"QuenvixW");
     EXPECT_EQ(StringValue(record, L"OriginalFilename"), L"QuenvixW.exe");
-    EXPECT_EQ(StringValue(record, L"FileVersion"), L"0.00.0004");
-    EXPECT_EQ(StringValue(record, L"ProductVersion"), L"0.00.0004");
+    EXPECT_EQ(StringValue(record, L"FileVersion"), L"" QUENVIX_VERSION_TEXT);
+    EXPECT_EQ(StringValue(record, L"ProductVersion"), L"" QUENVIX_VERSION_TEXT);
 
     void* value = nullptr;
     UINT length = 0;
@@ -54,10 +56,27 @@ TEST(QuenvixWExecutable, VersionRecordNamesTheProgramInJapanese) {
 
     ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", &value, &length));
     const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-    EXPECT_EQ(fixed->dwFileVersionMS, 0u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 4u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionLS, 4u);
+    constexpr DWORD kMs = QUENVIX_VERSION_MAJOR << 16 | QUENVIX_VERSION_MINOR;
+    constexpr DWORD kLs = QUENVIX_VERSION_PATCH;  // the third field is 0
+    EXPECT_EQ(fixed->dwFileVersionMS, kMs);
+    EXPECT_EQ(fixed->dwFileVersionLS, kLs);
+    EXPECT_EQ(fixed->dwProductVersionMS, kMs);
+    EXPECT_EQ(fixed->dwProductVersionLS, kLs);
+}
+
+TEST(QuenvixWExecutable, ManifestCarriesTheProductVersion) {
+    const HMODULE module = LoadLibraryExW(kExecutable, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    const HRSRC resource = FindResourceW(module, reinterpret_cast<const wchar_t*>(ULONG_PTR{1}),
+                                         reinterpret_cast<const wchar_t*>(ULONG_PTR{24}));  // RT_MANIFEST
+    ASSERT_NE(resource, nullptr) << "the manifest has the id 1";
+    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, resource)));
+    ASSERT_NE(bytes, nullptr);
+    const std::string manifest(bytes, SizeofResource(module, resource));
+    FreeLibrary(module);
+    EXPECT_NE(manifest.find(R"(name="QuenvixW" version=")" QUENVIX_VERSION_DOTTED R"(")"), std::string::npos)
+        << manifest;
+    EXPECT_EQ(manifest.find('@'), std::string::npos) << "a placeholder left in the manifest";
 }
 
 #pragma pack(push, 2)

@@ -1,0 +1,32 @@
+# quenvix_version_forms(<major> <minor> <patch> <text-var> <fields-var> <dotted-var>)
+# The forms of the one product version that the executables carry, for 0.0.4:
+#   text    0.00.0004  version strings and help texts (major, two-digit minor, four-digit patch)
+#   fields  0,0,0,4    FILEVERSION and PRODUCTVERSION of the version record
+#   dotted  0.0.0.4    the manifests' assemblyIdentity
+# The third field of the numeric forms is always 0. Fails on a number that a form cannot
+# hold, rather than writing a version that reads differently in two places.
+function(quenvix_version_forms major minor patch text_var fields_var dotted_var)
+  foreach(part major minor patch)
+    if(NOT "${${part}}" MATCHES "^(0|[1-9][0-9]*)$")
+      message(FATAL_ERROR "The version's ${part} number must be a whole number, not '${${part}}'.")
+    endif()
+  endforeach()
+  if(major GREATER 65535)
+    message(FATAL_ERROR "The version's major number ${major} is above 65535, the most a version record holds.")
+  endif()
+  if(minor GREATER 99)
+    message(FATAL_ERROR "The version's minor number ${minor} has more than the two digits of the version text.")
+  endif()
+  if(patch GREATER 9999)
+    message(FATAL_ERROR "The version's patch number ${patch} has more than the four digits of the version text.")
+  endif()
+  string(LENGTH "${minor}" minor_digits)
+  string(LENGTH "${patch}" patch_digits)
+  math(EXPR minor_zeros "2 - ${minor_digits}")
+  math(EXPR patch_zeros "4 - ${patch_digits}")
+  string(REPEAT "0" ${minor_zeros} minor_pad)
+  string(REPEAT "0" ${patch_zeros} patch_pad)
+  set(${text_var} "${major}.${minor_pad}${minor}.${patch_pad}${patch}" PARENT_SCOPE)
+  set(${fields_var} "${major},${minor},0,${patch}" PARENT_SCOPE)
+  set(${dotted_var} "${major}.${minor}.0.${patch}" PARENT_SCOPE)
+endfunction()
