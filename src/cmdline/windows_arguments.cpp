@@ -21,11 +21,22 @@ std::vector<SecretText> SplitWindowsArguments(std::u16string_view line, DoubleQu
     // argument is ever copied into a larger buffer.
     SecretText program;
     program.Reserve(line.size());
-    for (bool quoted = false; i < line.size() && (quoted || !IsBlank(line[i])); ++i) {
-        if (line[i] == u'"') {
-            quoted = !quoted;
+    if (rule == DoubleQuoteRule::CommandLineToArgvW) {
+        // A program in quotes ends at the next quote, the next argument may follow at
+        // once; otherwise it ends at a blank, and a quote in it is an ordinary character.
+        if (!line.empty() && line[0] == u'"') {
+            for (i = 1; i < line.size() && line[i] != u'"'; ++i) program.Append(line[i]);
+            if (i < line.size()) ++i;
         } else {
-            program.Append(line[i]);
+            for (; i < line.size() && !IsBlank(line[i]); ++i) program.Append(line[i]);
+        }
+    } else {
+        for (bool quoted = false; i < line.size() && (quoted || !IsBlank(line[i])); ++i) {
+            if (line[i] == u'"') {
+                quoted = !quoted;
+            } else {
+                program.Append(line[i]);
+            }
         }
     }
     arguments.push_back(std::move(program));
