@@ -1,23 +1,14 @@
 #include "runas/run_as_request.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
+
+#include "cmdline/switch_name.h"
 
 namespace quenvix {
 namespace {
 
 enum class Switch { User, Password, Domain, Dir, NoProfile, NetOnly, Env, Wait, Help, Unknown };
-
-constexpr char16_t LowerCaseAscii(char16_t c) noexcept {
-    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::u16string_view token, std::u16string_view lowerName) noexcept {
-    return token.size() == lowerName.size() &&
-           std::equal(token.begin(), token.end(), lowerName.begin(),
-                      [](char16_t t, char16_t n) { return LowerCaseAscii(t) == n; });
-}
 
 struct SwitchName {
     std::u16string_view name;
@@ -33,7 +24,7 @@ constexpr SwitchName kSwitches[] = {
 
 Switch Recognise(std::u16string_view token) noexcept {
     for (const SwitchName& known : kSwitches) {
-        if (EqualsIgnoringAsciiCase(token, known.name)) return known.kind;
+        if (MatchesSwitchName(token, known.name)) return known.kind;
     }
     return Switch::Unknown;
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "common/win32/windows_headers.h"
+#include "runas/run_as.h"
 #include "runas/win32/console_text.h"
 
 namespace quenvix {
@@ -17,10 +18,12 @@ void PutBackMode() noexcept {
     if (const HANDLE input = hiddenInput.exchange(nullptr)) SetConsoleMode(input, savedMode.load());
 }
 
-// Ctrl+C, Ctrl+Break or closing the console end the program as usual, but never with the
-// echo left off in the console that the user goes on typing into.
-BOOL WINAPI RestoreOnControlEvent(DWORD) noexcept {
+// Ctrl+C or Ctrl+Break at the prompt end the program with "nothing started" (the default
+// handler's exit code differs between systems), closing the console as usual; never with
+// the echo left off in the console that the user goes on typing into.
+BOOL WINAPI RestoreOnControlEvent(DWORD event) noexcept {
     PutBackMode();
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) ExitProcess(kExitStartFailed);
     return FALSE;
 }
 
