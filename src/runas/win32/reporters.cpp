@@ -10,6 +10,8 @@ namespace quenvix {
 namespace {
 
 void ShowBox(std::u16string_view text, UINT icon) {
+    // A box needs no line break after its last line.
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.remove_suffix(1);
     const std::wstring wideText = ToWide(text);
     // The program's only window: it has to come to the front itself.
     MessageBoxW(nullptr, wideText.c_str(), kToolTitle, MB_OK | icon | MB_SETFOREGROUND);
