@@ -1,6 +1,6 @@
 # The two commands of the README, each doing all setup on a fresh Debian machine.
 #   make test            build both builds and run every test
-#   make run ARGS='...'  build QuenvixW.exe and start it under Wine
+#   make run ARGS='...'  build QuenvixW.exe and Quenvix.exe and start the dialog under Wine
 #   make dist            build the release zip
 .PHONY: test run bench fuzz fuzz-build deps native windows dist check-reproducible clean
 
@@ -51,7 +51,7 @@ check-reproducible: deps
 
 run: deps
 	cmake --preset windows
-	cmake --build --preset windows --target QuenvixW
+	cmake --build --preset windows --target QuenvixW Quenvix
 	scripts/run-under-wine $(ARGS)
 
 clean:

@@ -19,6 +19,10 @@ bool EqualsLowerCased(std::u16string_view token, std::u16string_view lowerName) 
 
 }  // namespace
 
+bool MatchesSwitchName(std::u16string_view token, std::u16string_view lowerName) noexcept {
+    return EqualsLowerCased(token, lowerName);
+}
+
 KnownSwitch RecogniseSwitch(std::u16string_view token) noexcept {
     if (EqualsLowerCased(token, u"/user")) return KnownSwitch::User;
     if (EqualsLowerCased(token, u"/password")) return KnownSwitch::Password;

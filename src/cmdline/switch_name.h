@@ -11,4 +11,7 @@ enum class KnownSwitch { None, User, Password, Domain };
 // turns into an ASCII letter, so it can never make a switch name match.
 KnownSwitch RecogniseSwitch(std::u16string_view token) noexcept;
 
+// True when `token`, with A-Z lower-cased and nothing else, equals `lowerName`.
+bool MatchesSwitchName(std::u16string_view token, std::u16string_view lowerName) noexcept;
+
 }  // namespace quenvix

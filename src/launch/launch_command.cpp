@@ -84,6 +84,19 @@ void AppendArgument(SecretText& commandLine, std::u16string_view value) {
     });
 }
 
+void AppendExactArgument(SecretText& commandLine, std::u16string_view value) {
+    if (!NeedsQuotes(value)) {
+        commandLine.Append(value);
+        return;
+    }
+    std::size_t length = 0;
+    Quote(value, [&length](char16_t, std::size_t count) { length += count; });
+    commandLine.Reserve(commandLine.Size() + length);
+    Quote(value, [&commandLine](char16_t unit, std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) commandLine.Append(unit);
+    });
+}
+
 SecretText ComposeQuenvixCommandLine(std::u16string_view user, std::u16string_view password,
                                      std::u16string_view domain, std::u16string_view options,
                                      std::u16string_view program) {

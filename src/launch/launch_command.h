@@ -19,6 +19,10 @@ bool IsDirectStart(std::u16string_view user, std::u16string_view domain, std::u1
 // (the empty value becomes "").
 void AppendArgument(SecretText& commandLine, std::u16string_view value);
 
+// Appends `value` so that it parses back to exactly `value`: unchanged when it needs no
+// quotes, otherwise quoted, also when it already stands in quotes of its own.
+void AppendExactArgument(SecretText& commandLine, std::u16string_view value);
+
 // "Quenvix /user U[ /password P][ /domain D] <options> <program>", where `options` is
 // empty or begins with its own space; user and domain already trimmed.
 SecretText ComposeQuenvixCommandLine(std::u16string_view user, std::u16string_view password,

@@ -1,10 +1,14 @@
-# cmake -DEXECUTABLE=<exe> -DOBJDUMP=<objdump> -P check_imports.cmake
+# cmake -DEXECUTABLE=<exe> -DOBJDUMP=<objdump> [-DALLOWED_DLLS=a;b;...] -P check_imports.cmake
 # Fails when the executable imports a DLL that Windows does not ship, such as the MinGW
-# runtime (libstdc++, libgcc, libwinpthread), or when no import table could be read.
+# runtime (libstdc++, libgcc, libwinpthread), or one outside ALLOWED_DLLS when given, or
+# when no import table could be read.
 cmake_minimum_required(VERSION 3.25)
 set(system_dlls
   advapi32 comctl32 comdlg32 gdi32 imm32 kernel32 mpr msvcrt ntdll ole32 oleaut32
   shcore shell32 shlwapi ucrtbase user32 uxtheme version)
+if(DEFINED ALLOWED_DLLS)
+  set(system_dlls ${ALLOWED_DLLS})
+endif()
 
 execute_process(COMMAND ${OBJDUMP} -p ${EXECUTABLE}
   OUTPUT_VARIABLE dump RESULT_VARIABLE status ERROR_VARIABLE errors)

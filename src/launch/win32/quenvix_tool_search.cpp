@@ -82,6 +82,12 @@ std::vector<std::wstring> AbsolutePathFolders(std::wstring_view pathValue) {
 std::vector<std::wstring> QuenvixSearchFolders() {
     std::vector<std::wstring> folders;
     if (std::wstring own = ExecutableFolder(); !own.empty()) folders.push_back(std::move(own));
+    for (std::wstring& folder : SystemSearchFolders()) folders.push_back(std::move(folder));
+    return folders;
+}
+
+std::vector<std::wstring> SystemSearchFolders() {
+    std::vector<std::wstring> folders;
     if (std::wstring system = GrowingQuery(GetSystemDirectoryW); !system.empty()) folders.push_back(std::move(system));
     if (std::wstring windows = GrowingQuery(GetWindowsDirectoryW); !windows.empty())
         folders.push_back(std::move(windows));

@@ -15,6 +15,10 @@ inline constexpr std::wstring_view kQuenvixFileName = L"Quenvix.exe";
 // name folders below the current one.
 std::vector<std::wstring> QuenvixSearchFolders();
 
+// The system folder, the Windows folder, then each absolute folder of PATH: where a
+// program named without a folder is looked for when it is to run as another account.
+std::vector<std::wstring> SystemSearchFolders();
+
 // The folders of a PATH value that are absolute, unquoted, in their order.
 std::vector<std::wstring> AbsolutePathFolders(std::wstring_view pathValue);
 

@@ -17,15 +17,16 @@ bool ShowsIcon(HWND window) {
 
 }  // namespace
 
-std::optional<MessageBoxView> MessageBoxView::Find(DWORD processId) {
-    const HWND window = FindVisibleDialog(processId, kMessageBoxCaption);
+std::optional<MessageBoxView> MessageBoxView::Find(DWORD processId, std::wstring_view caption) {
+    const HWND window = FindVisibleDialog(processId, caption);
     if (window == nullptr) return std::nullopt;
     return MessageBoxView(window);
 }
 
-std::optional<MessageBoxView> MessageBoxView::WaitFor(DWORD processId, std::chrono::milliseconds timeout) {
+std::optional<MessageBoxView> MessageBoxView::WaitFor(DWORD processId, std::chrono::milliseconds timeout,
+                                                      std::wstring_view caption) {
     std::optional<MessageBoxView> view;
-    WaitUntil([&] { return (view = Find(processId)).has_value(); }, timeout);
+    WaitUntil([&] { return (view = Find(processId, caption)).has_value(); }, timeout);
     return view;
 }
 

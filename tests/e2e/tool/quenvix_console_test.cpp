@@ -1,0 +1,99 @@
+// Quenvix.exe run from a console, its output read through pipes: the help, command-line
+// errors and failed starts, each with its exit code. Wine's CreateProcessWithLogonW fails
+// without a reason, so every start here ends in the logon failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "driver/e2e_settings.h"
+#include "launch_sandbox.h"
+#include "tool/tool_process.h"
+
+namespace quenvix::e2e {
+namespace {
+
+bool Has(const std::string& text, std::wstring_view part) { return text.find(Utf8(part)) != std::string::npos; }
+
+class QuenvixConsole : public testing::Test {
+protected:
+    // Run in the sandbox's current folder, shown, to its end.
+    ToolProcess Run(const std::wstring& arguments) {
+        sandbox_.InstallRealToolBesideQuenvixW();
+        ToolStart start;
+        start.executable = sandbox_.ToolPath();
+        start.arguments = arguments;
+        start.currentDirectory = CurrentFolder();
+        ToolProcess tool = ToolProcess::Start(start);
+        exitCode_ = tool.WaitForExit();
+        EXPECT_TRUE(exitCode_.has_value()) << "Quenvix.exe still runs";
+        return tool;
+    }
+
+    std::wstring CurrentFolder() const {
+        return std::filesystem::path(sandbox_.ToolPath()).parent_path().parent_path() / L"current";
+    }
+
+    LaunchSandbox sandbox_;
+    std::optional<DWORD> exitCode_;
+};
+
+TEST_F(QuenvixConsole, HelpGoesToStandardOutputAsUtf8AndEndsWithZero) {
+    for (const wchar_t* option : {L"/?", L"/HELP", L"-h"}) {
+        SCOPED_TRACE(Utf8(option));
+        const ToolProcess tool = Run(option);
+        EXPECT_EQ(exitCode_, 0u);
+        EXPECT_EQ(tool.Output().rfind(Utf8(L"Quenvix: ほかのユーザーとしてプログラムを起動します。\r\n"), 0), 0u)
+            << "no byte order mark, UTF-8 from the first byte: " << tool.Output().substr(0, 40);
+        for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"終了コード:",
+                                    L"  2  ログオンまたは起動の失敗", L"例:"})
+            EXPECT_TRUE(Has(tool.Output(), part)) << Utf8(part);
+        EXPECT_EQ(tool.Errors(), "");
+    }
+}
+
+TEST_F(QuenvixConsole, UnknownSwitchIsNamedOnStandardErrorAndEndsWithOne) {
+    const ToolProcess tool = Run(L"/user bob /x 1 notepad");
+    EXPECT_EQ(exitCode_, 1u);
+    EXPECT_EQ(tool.Errors().rfind(Utf8(L"不明なオプションです: /x\r\n\r\n使い方: Quenvix /user"), 0), 0u) << tool.Errors();
+    EXPECT_EQ(tool.Output(), "");
+}
+
+TEST_F(QuenvixConsole, MissingUserIsAnErrorToo) {
+    const ToolProcess tool = Run(L"notepad");
+    EXPECT_EQ(exitCode_, 1u);
+    EXPECT_TRUE(Has(tool.Errors(), L"ユーザー名がありません。")) << tool.Errors();
+}
+
+TEST_F(QuenvixConsole, RedirectedInputMeansNoPromptAndTheLogonFailureIsReported) {
+    const ToolProcess tool = Run(L"/user bob /domain LAB notepad");
+    EXPECT_EQ(exitCode_, 2u);
+    EXPECT_TRUE(Has(tool.Errors(), L"「LAB\\bob」としてログオンできませんでした。")) << tool.Errors();
+    EXPECT_TRUE(Has(tool.Errors(), L"システムは理由を返しませんでした (エラー 0)。")) << tool.Errors();
+    EXPECT_FALSE(Has(tool.Errors() + tool.Output(), L"パスワード:"));
+}
+
+TEST_F(QuenvixConsole, PasswordIsNeverPrinted) {
+    const ToolProcess tool = Run(L"/user LAB\\bob /password \"Hunter 2\" notepad");
+    EXPECT_EQ(exitCode_, 2u);
+    EXPECT_TRUE(Has(tool.Errors(), L"としてログオンできませんでした")) << tool.Errors();
+    EXPECT_FALSE(Has(tool.Errors() + tool.Output(), L"Hunter"));
+}
+
+TEST_F(QuenvixConsole, ProgramPlantedInTheCurrentFolderIsNotFound) {
+    std::filesystem::copy_file(sandbox_.ProgramPath(), std::filesystem::path(CurrentFolder()) / L"planted.exe");
+    const ToolProcess tool = Run(L"/user bob planted");
+    EXPECT_EQ(exitCode_, 2u);
+    EXPECT_TRUE(Has(tool.Errors(), L"プログラム「planted.exe」がシステム フォルダーにも PATH にも見つかりません。"))
+        << tool.Errors();
+    EXPECT_TRUE(sandbox_.Records().empty()) << "the planted program ran";
+}
+
+TEST_F(QuenvixConsole, CommandLineOverTheCallsLimitIsRefusedWithItsOwnMessage) {
+    const ToolProcess tool = Run(L"/user bob notepad " + std::wstring(1017, L'x'));
+    EXPECT_EQ(exitCode_, 2u);
+    EXPECT_TRUE(Has(tool.Errors(), L"コマンドラインが長すぎるため、起動できませんでした (1,025 文字)。")) << tool.Errors();
+}
+
+}  // namespace
+}  // namespace quenvix::e2e

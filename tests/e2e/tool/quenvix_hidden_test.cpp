@@ -1,0 +1,127 @@
+// Quenvix.exe started hidden, as the dialog starts it: nobody sees its console, so every
+// error is shown in a message box titled Quenvix. End to end: the dialog with a typed
+// password hands its work to the real Quenvix.exe, whose logon fails under Wine.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "dialog/win32/control_ids.h"
+#include "driver/dialog_process.h"
+#include "driver/message_box_view.h"
+#include "driver/text_for_messages.h"
+#include "launch_sandbox.h"
+#include "tool/tool_process.h"
+
+namespace quenvix::e2e {
+namespace {
+
+namespace id = control_id;
+
+constexpr wchar_t kToolCaption[] = L"Quenvix";
+
+bool Has(std::wstring_view text, std::wstring_view part) { return text.find(part) != std::wstring_view::npos; }
+
+// Reads the box, checks its one button and icon, and closes it with OK.
+std::wstring ReadAndAcknowledge(const MessageBoxView& box, MessageIcon icon) {
+    EXPECT_EQ(box.Icon(), icon) << NameOf(box.Icon());
+    const std::wstring text = box.Text();
+    const std::vector<MessageButton> buttons = box.Buttons();
+    EXPECT_EQ(buttons.size(), 1u);
+    if (!buttons.empty()) box.ClickButton(buttons.front().id);
+    return text;
+}
+
+class QuenvixHidden : public testing::Test {
+protected:
+    ToolProcess StartHidden(const std::wstring& arguments) {
+        sandbox_.InstallRealToolBesideQuenvixW();
+        ToolStart start;
+        start.executable = sandbox_.ToolPath();
+        start.arguments = arguments;
+        start.hidden = true;
+        return ToolProcess::Start(start);
+    }
+
+    LaunchSandbox sandbox_;
+};
+
+TEST_F(QuenvixHidden, UnknownSwitchIsShownInAnErrorBox) {
+    ToolProcess tool = StartHidden(L"/user bob /bogus notepad");
+    const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(tool.Id(), kDefaultTimeout, kToolCaption);
+    ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
+    const std::wstring text = ReadAndAcknowledge(*box, MessageIcon::kError);
+    EXPECT_TRUE(Has(text, L"不明なオプションです: /bogus")) << Narrow(text);
+    EXPECT_TRUE(Has(text, L"使い方: Quenvix /user")) << Narrow(text);
+    EXPECT_EQ(tool.WaitForExit(), 1u);
+    EXPECT_EQ(tool.Errors(), "") << "a hidden start writes nothing to standard error";
+}
+
+TEST_F(QuenvixHidden, HelpIsShownInAnInformationBox) {
+    ToolProcess tool = StartHidden(L"/?");
+    const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(tool.Id(), kDefaultTimeout, kToolCaption);
+    ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
+    EXPECT_TRUE(Has(ReadAndAcknowledge(*box, MessageIcon::kInformation), L"終了コード:"));
+    EXPECT_EQ(tool.WaitForExit(), 0u);
+}
+
+class QuenvixFromTheDialog : public QuenvixHidden {
+protected:
+    // QuenvixW.exe with `arguments` and the password typed, OK pressed; the box that the
+    // Quenvix.exe it started shows.
+    std::optional<MessageBoxView> BoxAfterOk(const std::wstring& arguments, const std::wstring& password) {
+        sandbox_.InstallRealToolBesideQuenvixW();
+        dialog_.emplace(DialogProcess::Start(sandbox_.QuenvixWWith(arguments)));
+        EXPECT_TRUE(dialog_->WaitForFocus(id::kEnteredUserOption));
+        if (!password.empty()) {
+            dialog_->Press(VK_TAB);
+            dialog_->Press(VK_TAB);
+            EXPECT_TRUE(dialog_->WaitForFocus(id::kPasswordBox));
+            dialog_->Type(password);
+            EXPECT_TRUE(WaitUntil([&] { return dialog_->Text(id::kPasswordBox) == password; }));
+        }
+        dialog_->Press(VK_RETURN);
+        std::optional<DWORD> tool;
+        WaitUntil([&] { return (tool = FindChildProcess(dialog_->Process().Id(), L"Quenvix.exe")).has_value(); });
+        if (!tool) {
+            ADD_FAILURE() << "the dialog started no Quenvix.exe";
+            return std::nullopt;
+        }
+        toolProcess_.Reset(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, *tool));
+        return MessageBoxView::WaitFor(*tool, kDefaultTimeout, kToolCaption);
+    }
+
+    std::optional<DWORD> ToolExitCode() const {
+        DWORD code = 0;
+        if (!toolProcess_ || WaitForSingleObject(toolProcess_.Get(), 20000) != WAIT_OBJECT_0 ||
+            !GetExitCodeProcess(toolProcess_.Get(), &code))
+            return std::nullopt;
+        return code;
+    }
+
+    std::optional<DialogProcess> dialog_;
+    UniqueHandle toolProcess_;
+};
+
+TEST_F(QuenvixFromTheDialog, FailedLogonIsShownNeverSilent) {
+    const std::wstring password = L"Pa55 w\"rd";
+    const std::optional<MessageBoxView> box = BoxAfterOk(L"/user bob /domain LAB notepad", password);
+    ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
+    const std::wstring text = ReadAndAcknowledge(*box, MessageIcon::kError);
+    EXPECT_TRUE(Has(text, L"「LAB\\bob」としてログオンできませんでした。")) << Narrow(text);
+    EXPECT_TRUE(Has(text, L"システムは理由を返しませんでした")) << Narrow(text);
+    EXPECT_FALSE(Has(text, L"Pa55")) << "the box shows the password";
+    EXPECT_EQ(ToolExitCode(), 2u);
+    EXPECT_TRUE(dialog_->Process().WaitForAllEnded());
+}
+
+TEST_F(QuenvixFromTheDialog, UnknownOptionHandedOnByTheDialogIsReported) {
+    const std::optional<MessageBoxView> box = BoxAfterOk(L"/user bob /x 1 notepad", L"");
+    ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
+    const std::wstring text = ReadAndAcknowledge(*box, MessageIcon::kError);
+    EXPECT_TRUE(Has(text, L"不明なオプションです: /x")) << Narrow(text);
+    EXPECT_EQ(ToolExitCode(), 1u);
+}
+
+}  // namespace
+}  // namespace quenvix::e2e
