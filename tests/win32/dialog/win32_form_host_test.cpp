@@ -27,8 +27,8 @@ TEST(Win32FormHost, ChildWritesItsCommandLineText) {
     const wchar_t* file = _wgetenv(kTextFileVariable);
     if (file == nullptr) GTEST_SKIP() << "only in the child of CommandLineTextStartsAfterTheProgramPath";
     const std::u16string text = Win32FormHost().CommandLineText();
-    std::ofstream(std::filesystem::path(file), std::ios::binary)
-        .write(reinterpret_cast<const char*>(text.data()), static_cast<std::streamsize>(text.size() * sizeof(char16_t)));
+    const auto bytes = static_cast<std::streamsize>(text.size() * sizeof(char16_t));
+    std::ofstream(std::filesystem::path(file), std::ios::binary).write(reinterpret_cast<const char*>(text.data()), bytes);
 }
 
 // The child gets a command line of our own: a quoted program path with blanks in it, a
