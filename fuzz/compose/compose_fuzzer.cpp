@@ -1,6 +1,7 @@
 // Composes a Quenvix command line from arbitrary values and parses it back by the rules
-// Windows programs use: every credential must arrive as exactly one argument, and the
-// options and the program must end the line as written.
+// Windows programs use (a parser of their own, sharing no code with the composer): every
+// credential must arrive as exactly one argument, and the options and the program must
+// end the line as written and parse as they would on their own.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,8 +31,8 @@ std::vector<std::u16string> SplitFields(const std::uint8_t* data, std::size_t si
     return fields;
 }
 
-// Such a value is passed on as the user wrote it: it parses to its inner text, not to
-// itself, but still as exactly one argument.
+// Such a value is passed on as the user wrote it: it parses to what the rules make of it,
+// not to itself, but still as exactly one argument.
 bool StandsInOwnQuotes(std::u16string_view value) {
     if (value.size() < 2 || value.front() != u'"' || value.back() != u'"') return false;
     const std::u16string_view inner = value.substr(1, value.size() - 2);
@@ -39,6 +40,14 @@ bool StandsInOwnQuotes(std::u16string_view value) {
     std::size_t trailing = 0;
     while (trailing < inner.size() && inner[inner.size() - 1 - trailing] == u'\\') ++trailing;
     return trailing % 2 == 0;
+}
+
+// The argument a value must arrive as.
+std::u16string ExpectedArgument(const std::u16string& value, DoubleQuoteRule rule) {
+    if (!StandsInOwnQuotes(value)) return value;
+    const std::vector<std::u16string> alone = quenvix::test::ParseWindowsArguments(u"X " + value, rule);
+    QUENVIX_FUZZ_CHECK(alone.size() == 2);
+    return alone[1];
 }
 
 }  // namespace
@@ -65,15 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!domain.empty()) credentials.push_back({u"/domain", domain});
 
     for (const auto rule : {DoubleQuoteRule::CRuntime, DoubleQuoteRule::CommandLineToArgvW}) {
-        const std::vector<std::u16string> arguments = quenvix::test::ParseWindowsArguments(text, rule);
-        QUENVIX_FUZZ_CHECK(!arguments.empty() && arguments[0] == u"Quenvix");
-        std::size_t next = 1;
+        std::vector<std::u16string> expected{u"Quenvix"};
         for (const Credential& credential : credentials) {
-            QUENVIX_FUZZ_CHECK(next + 1 < arguments.size());
-            QUENVIX_FUZZ_CHECK(arguments[next] == credential.switchName);
-            if (!StandsInOwnQuotes(credential.value)) QUENVIX_FUZZ_CHECK(arguments[next + 1] == credential.value);
-            next += 2;
+            expected.emplace_back(credential.switchName);
+            expected.push_back(ExpectedArgument(credential.value, rule));
         }
+        const std::vector<std::u16string> tail =
+            quenvix::test::ParseWindowsArguments(u"X " + options + u" " + program, rule);
+        expected.insert(expected.end(), tail.begin() + 1, tail.end());
+        QUENVIX_FUZZ_CHECK(quenvix::test::ParseWindowsArguments(text, rule) == expected);
     }
     return 0;
 }

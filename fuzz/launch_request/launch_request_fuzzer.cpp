@@ -1,5 +1,7 @@
 // ParseLaunchRequest on arbitrary texts: the whole input is the command line, read as
-// UTF-16 units. Every field must be made of the tokens SplitTokens finds in it.
+// UTF-16 units. Every field must be made of the tokens SplitTokens finds in it, and the
+// whole request must equal the one a small reference, written from the rules and sharing
+// no code with the parser, makes of the line.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -62,6 +64,66 @@ void CheckOptions(std::u16string_view options, const std::vector<std::u16string>
     }
 }
 
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// Tokens by the rules: only spaces are trimmed at both ends; tokens split at spaces and
+// tabs; a token that starts with a double quote runs to the next one (or to the end),
+// and every token ends at a blank or before a double quote; quotes stay in the token.
+std::vector<std::u16string> ReferenceTokens(std::u16string_view line) {
+    while (!line.empty() && line.front() == u' ') line.remove_prefix(1);
+    while (!line.empty() && line.back() == u' ') line.remove_suffix(1);
+    std::vector<std::u16string> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (IsBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        if (line[i] == u'"') {
+            const std::size_t close = line.find(u'"', i + 1);
+            i = close == std::u16string_view::npos ? line.size() : close + 1;
+        }
+        while (i < line.size() && !IsBlank(line[i]) && line[i] != u'"') ++i;
+        tokens.emplace_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+bool StartsWithSlash(std::u16string_view token) { return !token.empty() && token.front() == u'/'; }
+
+// The request by the rules: a known switch takes the next token unless that starts with
+// "/" (then its field is emptied) and does nothing as the last token; another switch goes
+// to the options with the next token along unless that starts with "/"; another token goes
+// to the options unless it is the last; the last token is always the program.
+LaunchRequest ReferenceRequest(const std::vector<std::u16string>& tokens) {
+    LaunchRequest request;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::u16string& token = tokens[i];
+        const bool last = i + 1 == tokens.size();
+        const bool valueFollows = !last && !StartsWithSlash(tokens[i + 1]);
+        std::u16string lower(token);
+        for (char16_t& c : lower) {
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+        }
+        std::u16string* field = lower == u"/user" ? &request.user
+                                : lower == u"/password" ? &request.password
+                                : lower == u"/domain" ? &request.domain
+                                : nullptr;
+        if (field != nullptr) {
+            if (!last) *field = valueFollows ? tokens[i + 1] : std::u16string();
+            if (valueFollows) ++i;
+        } else if (StartsWithSlash(token)) {
+            request.options += u" " + token;
+            if (valueFollows) request.options += u" " + tokens[++i];
+        } else if (!last) {
+            request.options += u" " + token;
+        }
+    }
+    if (!tokens.empty()) request.program = tokens.back();
+    return request;
+}
+
 }  // namespace
 }  // namespace quenvix::fuzz
 
@@ -86,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tokens.empty()) {
         QUENVIX_FUZZ_CHECK(Equal(request, LaunchRequest{}));
     }
+    QUENVIX_FUZZ_CHECK(Equal(request, ReferenceRequest(ReferenceTokens(commandLine))));
 
     LaunchRequest again = request;
     ParseLaunchRequest(commandLine, again);

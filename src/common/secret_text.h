@@ -15,19 +15,25 @@ inline void WipeBytes(void* data, std::size_t size) noexcept {
     for (std::size_t i = 0; i < size; ++i) p[i] = 0;
 }
 
-template <typename T>
+// `Upstream` (stateless) hands out and takes back the memory; tests put one there that
+// looks at a block before it is freed.
+template <typename T, typename Upstream = std::allocator<T>>
 struct WipingAllocator {
     using value_type = T;
-    WipingAllocator() noexcept = default;
     template <typename U>
-    WipingAllocator(const WipingAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n) { return std::allocator<T>{}.allocate(n); }
+    struct rebind {
+        using other = WipingAllocator<U, typename std::allocator_traits<Upstream>::template rebind_alloc<U>>;
+    };
+    WipingAllocator() noexcept = default;
+    template <typename U, typename V>
+    WipingAllocator(const WipingAllocator<U, V>&) noexcept {}
+    T* allocate(std::size_t n) { return Upstream{}.allocate(n); }
     void deallocate(T* p, std::size_t n) noexcept {
         WipeBytes(p, n * sizeof(T));
-        std::allocator<T>{}.deallocate(p, n);
+        Upstream{}.deallocate(p, n);
     }
-    template <typename U>
-    bool operator==(const WipingAllocator<U>&) const noexcept { return true; }
+    template <typename U, typename V>
+    bool operator==(const WipingAllocator<U, V>&) const noexcept { return true; }
 };
 
 class SecretText {

@@ -47,6 +47,7 @@ protected:
 };
 
 TEST_F(DialogFields, TabAndShiftTabIntoABoxSelectItsWholeText) {
+    // The dialog manager itself selects an edit's text on Tab and access keys; RunAsFormFields tests the program's own.
     for (const int box : kBoxes) {
         TabTo(box);
         EXPECT_EQ(dialog_.Selection(box), WholeTextOf(box)) << ControlName(box);

@@ -64,6 +64,7 @@ void PrintTo(const AccessKeyCase& testCase, std::ostream* out) {
 class AccessKeyToBox : public DialogNavigation, public testing::WithParamInterface<AccessKeyCase> {};
 
 TEST_P(AccessKeyToBox, FocusesTheBoxAndSelectsItsWholeText) {
+    // The dialog manager itself selects an edit's text on Tab and access keys; RunAsFormFields tests the program's own.
     const auto [letter, box] = GetParam();
     dialog_.Press(letter, {VK_MENU});
     ASSERT_TRUE(dialog_.WaitForFocus(box)) << "the focus is on " << ControlName(dialog_.FocusedId());

@@ -218,7 +218,13 @@ TEST_P(LaunchFailure, ReportsTheErrorAndEnds) {
     const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog.Process().Id());
     ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW appeared";
     EXPECT_EQ(box->Icon(), MessageIcon::kError) << NameOf(box->Icon());
-    EXPECT_FALSE(box->Text().empty());
+    // The start failure's own message, naming what failed, then the system's reason; not
+    // the box of an error nobody caught.
+    const std::wstring heading = failure.toolBesideQuenvixW
+                                     ? L"次のプログラムを起動できませんでした:\r\n" + program + L"\r\n\r\n"
+                                     : std::wstring(L"Quenvix を起動できませんでした。\r\n\r\n");
+    const std::wstring text = box->Text();
+    EXPECT_TRUE(text.starts_with(heading) && text.size() > heading.size()) << Narrow(text);
     const std::vector<MessageButton> buttons = box->Buttons();
     ASSERT_EQ(buttons.size(), 1u);
     box->ClickButton(buttons.front().id);

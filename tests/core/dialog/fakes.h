@@ -3,6 +3,7 @@
 // the process starter. Each keeps plain fields that tests set and read, and records what
 // was asked of it, in order.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -71,6 +72,9 @@ public:
     std::map<Control, bool> optionValues{{Control::CurrentAccountOption, false}, {Control::EnteredUserOption, true}};
     int unloadCount = 0;
     mutable std::vector<std::string> calls;
+    // Where the last copy of each box's text keeps it, to look at while the copy lives. A
+    // text too long for the short-string buffer keeps its place when the copy is returned.
+    mutable std::map<Control, std::u16string_view> handedOut;
 
     // Selects one option button, as a click would; not logged.
     void Select(int index) {
@@ -95,7 +99,9 @@ public:
     }
     SecretText Text(Control box) const override {
         Log("Text", box);
-        return SecretText(texts.at(box));
+        SecretText copy(texts.at(box));
+        handedOut[box] = copy.View();
+        return copy;
     }
     void SetText(Control box, std::u16string_view text) override {
         Log("SetText", box);
@@ -144,10 +150,14 @@ public:
     std::u16string commandLine;
     std::u16string executableName = u"QuenvixW";
     std::vector<Message> messages;
+    std::function<void()> whileShowing;  // runs inside ShowMessage when set
 
     std::u16string CommandLineText() const override { return commandLine; }
     std::u16string ExecutableName() const override { return executableName; }
-    void ShowMessage(std::u16string_view text, MessageStyle style) override { messages.push_back({std::u16string(text), style}); }
+    void ShowMessage(std::u16string_view text, MessageStyle style) override {
+        messages.push_back({std::u16string(text), style});
+        if (whileShowing) whileShowing();
+    }
 };
 
 class FakeAccount : public AccountQueries {
@@ -180,9 +190,14 @@ public:
     std::vector<StartRecord> starts;
     // When set, every start is recorded and then fails with this.
     std::optional<StartFailure> failure;
+    std::function<void()> whileStarting;  // runs inside Start when set
+    // The caller's own buffer of the last start, to look at after the start returned.
+    std::u16string_view handed;
 
     void Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
         starts.push_back({target, std::u16string(commandLine.View()), mode});
+        handed = commandLine.View();
+        if (whileStarting) whileStarting();
         if (failure) throw *failure;
     }
 };

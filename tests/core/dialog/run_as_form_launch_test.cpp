@@ -161,5 +161,41 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
     }
 }
 
+// Wiped means every unit of the buffer is zero; a wipe keeps the buffer, so it can still
+// be read while its owner lives.
+std::u16string Zeros(std::size_t units) { return std::u16string(units, u'\0'); }
+
+TEST_F(RunAsFormLaunch, PasswordBoxCopyIsWipedBeforeTheStart) {
+    constexpr std::u16string_view kPassword = u"a password too long for a short-string buffer";
+    dialog.LoadWith(u"/user bob notepad");
+    dialog.controls.texts[Control::PasswordBox] = kPassword;
+    std::u16string copyDuringStart;
+    dialog.starter.whileStarting = [&] { copyDuringStart = dialog.controls.handedOut.at(Control::PasswordBox); };
+
+    dialog.form.OkClicked();
+
+    ASSERT_EQ(dialog.starter.starts.size(), 1U);
+    EXPECT_NE(dialog.starter.starts[0].commandLine.find(kPassword), std::u16string::npos);
+    EXPECT_EQ(copyDuringStart, Zeros(kPassword.size()));
+}
+
+TEST_F(RunAsFormLaunch, FailedStartsCommandLineIsWipedBeforeTheMessageShows) {
+    for (const int option : {0, 1}) {  // the program itself; Quenvix with the password
+        SCOPED_TRACE(option);
+        DialogHarness fresh;
+        fresh.LoadWith(u"/user bob /password hunter2 notepad");
+        fresh.controls.Select(option);
+        fresh.starter.failure.emplace(u"notepad", 2U, u"指定されたファイルが見つかりません。");
+        std::u16string handedWhileShowing;
+        fresh.host.whileShowing = [&] { handedWhileShowing = fresh.starter.handed; };
+
+        fresh.form.OkClicked();
+
+        ASSERT_EQ(fresh.starter.starts.size(), 1U);
+        ASSERT_EQ(fresh.host.messages.size(), 1U);
+        EXPECT_EQ(handedWhileShowing, Zeros(fresh.starter.starts[0].commandLine.size()));
+    }
+}
+
 }  // namespace
 }  // namespace quenvix::test

@@ -7,6 +7,7 @@
 
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
+#include "../launch/launch_test_support.h"
 
 namespace quenvix {
 namespace {
@@ -26,8 +27,14 @@ TEST(CurrentUserName, IsTheNameTheSystemReportsWithNothingAfterIt) {
     EXPECT_EQ(name.find(u'\0'), std::u16string::npos);
 }
 
+// Wine's answer follows the WINEUSERNAME variable, so the name can change between two
+// questions to one account object; a kept answer would not.
 TEST(CurrentUserName, AsksAnewEachTime) {
-    EXPECT_EQ(WindowsAccount().CurrentUserName(), WindowsAccount().CurrentUserName());
+    WindowsAccount account;
+    ASSERT_FALSE(account.CurrentUserName().empty());
+    const launch_test::ScopedEnvironment renamed(L"WINEUSERNAME", L"quenvix-renamed");
+    if (UserNameFromGetUserName() != u"quenvix-renamed") GTEST_SKIP() << "the system's user name follows no variable";
+    EXPECT_EQ(account.CurrentUserName(), u"quenvix-renamed");
 }
 
 // Run by its own test entry, whose environment makes the system's user a double-byte
