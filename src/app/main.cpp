@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "account/win32/windows_account.h"
+#include "common/win32/dll_search.h"
 #include "dialog/run_as_form.h"
 #include "dialog/unhandled_error.h"
 #include "dialog/win32/dpi.h"
@@ -15,6 +16,7 @@
 #include "resource.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    quenvix::RestrictDllSearchToSystemFolder();
     quenvix::UsePerMonitorDpiAwareness();
     INITCOMMONCONTROLSEX commonControls{};
     commonControls.dwSize = sizeof(commonControls);

@@ -39,6 +39,9 @@ private:
     ProcessStarter& starter_;
     LaunchRequest request_;
     bool mouseIsDown_ = false;
+    // Set while OK is handled: an OK that arrives meanwhile (from a message loop that a
+    // start or a message box runs) is ignored, so that one OK starts at most one process.
+    bool okInProgress_ = false;
 };
 
 }  // namespace quenvix

@@ -10,7 +10,15 @@
 
 namespace quenvix {
 
-void RunAsForm::OkClicked() { PerformLaunch(); }
+void RunAsForm::OkClicked() {
+    if (okInProgress_) return;
+    okInProgress_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{okInProgress_};
+    PerformLaunch();
+}
 
 void RunAsForm::PerformLaunch() {
     if (controls_.Value(OptionButton(1))) {

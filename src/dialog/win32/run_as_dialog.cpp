@@ -13,6 +13,7 @@
 #include "dialog/win32/control_ids.h"
 #include "dialog/win32/dialog_template.h"
 #include "dialog/win32/dpi.h"
+#include "dialog/win32/edit_wipe.h"
 #include "dialog/win32/form_design.h"
 #include "dialog/win32/form_font.h"
 #include "dialog/win32/form_layout.h"
@@ -37,7 +38,7 @@ const wchar_t* ResourceName(int id) noexcept {
 
 }  // namespace
 
-RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, FormHost& host, AccountQueries& account,
+RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account,
                      ProcessStarter& starter)
     : instance_(instance), iconId_(iconId), host_(host), form_(*this, host, account, starter) {
     for (auto& background : boxBackgrounds_) {
@@ -226,6 +227,7 @@ INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDestroy();
         return FALSE;
     case WM_NCDESTROY:
+        host_.SetMessageOwner(nullptr);
         dialog_ = nullptr;
         return FALSE;
     default:
@@ -269,7 +271,7 @@ void RunAsDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
 
 void RunAsDialog::OnDestroy() noexcept {
     // The password box holds a secret: leave nothing in it.
-    SetWindowTextW(GetDlgItem(dialog_, control_id::kPasswordBox), L"");
+    WipeEditText(GetDlgItem(dialog_, control_id::kPasswordBox));
     // Take the font and the icon off the controls before they are destroyed.
     for (const auto& design : FormDesign()) {
         SendMessageW(GetDlgItem(dialog_, design.id), WM_SETFONT, 0, FALSE);
@@ -328,6 +330,7 @@ void RunAsDialog::Show() {
         if (Value(option)) selected = Item(option);
     }
     ShowFormCentred(dialog_, selected);
+    host_.SetMessageOwner(dialog_);
 }
 
 void RunAsDialog::MoveTabStopToSelectedOption() {

@@ -8,6 +8,7 @@
 #include "common/win32/windows_headers.h"
 #include "dialog/form_controls.h"
 #include "dialog/run_as_form.h"
+#include "dialog/win32/win32_form_host.h"
 #include "common/win32/unique_handle.h"
 
 namespace quenvix {
@@ -15,7 +16,8 @@ namespace quenvix {
 class RunAsDialog final : public FormControls {
 public:
     // `iconId` names the program's icon among the resources of `instance`.
-    RunAsDialog(HINSTANCE instance, int iconId, FormHost& host, AccountQueries& account, ProcessStarter& starter);
+    // The host's message boxes are owned by the dialog while it is on the screen.
+    RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account, ProcessStarter& starter);
     ~RunAsDialog() override;
     RunAsDialog(const RunAsDialog&) = delete;
     RunAsDialog& operator=(const RunAsDialog&) = delete;
@@ -74,7 +76,7 @@ private:
 
     HINSTANCE instance_;
     int iconId_;
-    FormHost& host_;
+    Win32FormHost& host_;
     RunAsForm form_;
     UniqueWindow owner_;
     HWND dialog_ = nullptr;

@@ -21,9 +21,11 @@ std::u16string Win32FormHost::ExecutableName() const {
 void Win32FormHost::ShowMessage(std::u16string_view text, MessageStyle style) {
     const std::wstring wideText = ToWide(text);
     const std::wstring title = ToWide(kApplicationTitle);
-    // Modal to the dialog while it is up; before it is shown there is no active window,
-    // and the box, the program's only window then, has to come to the front itself.
-    MessageBoxW(GetActiveWindow(), wideText.c_str(), title.c_str(), static_cast<UINT>(style) | MB_SETFOREGROUND);
+    // Modal to the dialog, whether or not it is active: an unowned box would leave the
+    // dialog enabled for a second OK. Before the dialog is shown the box is the program's
+    // only window and has to come to the front itself.
+    const HWND owner = messageOwner_ != nullptr && IsWindow(messageOwner_) ? messageOwner_ : nullptr;
+    MessageBoxW(owner, wideText.c_str(), title.c_str(), static_cast<UINT>(style) | MB_SETFOREGROUND);
 }
 
 }  // namespace quenvix

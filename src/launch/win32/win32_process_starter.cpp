@@ -47,8 +47,12 @@ void Win32ProcessStarter::Start(StartTarget target, SecretText& commandLine, Sho
     // CreateProcessW may write into the command line, so it gets the text's own buffer and
     // no copy of it is ever made.
     if (!CreateProcessW(application ? application->c_str() : nullptr, AsWide(commandLine.Data()), nullptr, nullptr,
-                        FALSE, 0, nullptr, nullptr, &startup, &started))
-        Fail(what(), GetLastError());
+                        FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        // Read before anything else runs: building the texts allocates, and allocation may
+        // change the thread's last error.
+        const DWORD code = GetLastError();
+        Fail(what(), code);
+    }
     // Nobody waits for the started process; its handles are only closed.
     UniqueHandle process(started.hProcess);
     UniqueHandle thread(started.hThread);

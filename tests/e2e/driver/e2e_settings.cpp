@@ -32,6 +32,8 @@ bool ParseSettings(int argc, wchar_t** argv) {
             settings.recorder = WindowsPath(std::wstring(argument.substr(11)));
         } else if (argument.starts_with(L"--quenvix=")) {
             settings.quenvix = WindowsPath(std::wstring(argument.substr(10)));
+        } else if (argument.starts_with(L"--planted-dll=")) {
+            settings.plantedDll = WindowsPath(std::wstring(argument.substr(14)));
         } else {
             std::fwprintf(stderr, L"unknown argument: %ls\n", argv[i]);
             return false;
