@@ -33,10 +33,10 @@ test: native windows fuzz-build
 bench: deps
 	scripts/run-benchmarks
 
-# Every fuzz target for a bounded time (FUZZ_SECONDS per target).
+# Every fuzz target for FUZZ_SECONDS each, all at once, through their CTest entries.
 FUZZ_SECONDS ?= 60
-fuzz: deps
-	scripts/run-fuzzers $(FUZZ_SECONDS)
+fuzz: fuzz-build
+	QUENVIX_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz --verbose
 
 run: deps
 	cmake --preset windows
