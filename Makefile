@@ -1,7 +1,7 @@
 # The two commands of the README, each doing all setup on a fresh Debian machine.
 #   make test            build both builds and run every test
 #   make run ARGS='...'  build QuenvixW.exe and start it under Wine
-.PHONY: test run bench fuzz fuzz-build deps native windows clean
+.PHONY: test run bench fuzz fuzz-build deps native windows format format-check tidy clean
 
 ARGS ?=
 
@@ -21,9 +21,27 @@ fuzz-build: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 
-# Runs every suite even when an earlier one failed, then fails if any did.
+# Formats every C++ source with .clang-format; format-check only lists what would change.
+format: deps
+	scripts/format-sources
+
+format-check: deps
+	scripts/format-sources --check
+
+# clang-tidy (.clang-tidy) over the portable sources, as the native build compiles them.
+tidy: deps
+	cmake --preset native
+	scripts/tidy-sources
+
+# `make test` checks the formatting as well; FORMAT_CHECK=0 leaves that out, for a tree
+# that has not been formatted yet.
+FORMAT_CHECK ?= 1
+
+# Runs every check and suite even when an earlier one failed, then fails if any did.
 test: native windows fuzz-build
 	@status=0; \
+	if [ "$(FORMAT_CHECK)" != 0 ]; then scripts/format-sources --check || status=1; fi; \
+	scripts/tidy-sources || status=1; \
 	ctest --preset native || status=1; \
 	ctest --preset fuzz || status=1; \
 	ctest --preset windows || status=1; \
