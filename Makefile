@@ -2,7 +2,7 @@
 #   make test            build both builds and run every test
 #   make run ARGS='...'  build QuenvixW.exe and Quenvix.exe and start the dialog under Wine
 #   make dist            build the release zip
-.PHONY: test run bench fuzz fuzz-build deps native windows dist check-reproducible clean
+.PHONY: test run bench fuzz fuzz-build deps native windows dist check-reproducible format format-check tidy clean
 
 ARGS ?=
 
@@ -22,9 +22,27 @@ fuzz-build: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 
-# Runs every suite even when an earlier one failed, then fails if any did.
+# Formats every C++ source with .clang-format; format-check only lists what would change.
+format: deps
+	scripts/format-sources
+
+format-check: deps
+	scripts/format-sources --check
+
+# clang-tidy (.clang-tidy) over the portable sources, as the native build compiles them.
+tidy: deps
+	cmake --preset native
+	scripts/tidy-sources
+
+# `make test` checks the formatting as well; FORMAT_CHECK=0 leaves that out, for a tree
+# that has not been formatted yet.
+FORMAT_CHECK ?= 1
+
+# Runs every check and suite even when an earlier one failed, then fails if any did.
 test: native windows fuzz-build
 	@status=0; \
+	if [ "$(FORMAT_CHECK)" != 0 ]; then scripts/format-sources --check || status=1; fi; \
+	scripts/tidy-sources || status=1; \
 	ctest --preset native || status=1; \
 	ctest --preset fuzz || status=1; \
 	ctest --preset windows || status=1; \
@@ -34,10 +52,10 @@ test: native windows fuzz-build
 bench: deps
 	scripts/run-benchmarks
 
-# Every fuzz target for a bounded time (FUZZ_SECONDS per target).
+# Every fuzz target for FUZZ_SECONDS each, all at once, through their CTest entries.
 FUZZ_SECONDS ?= 60
-fuzz: deps
-	scripts/run-fuzzers $(FUZZ_SECONDS)
+fuzz: fuzz-build
+	QUENVIX_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz --verbose
 
 # The release: build/dist/QuenvixW-<version>-win-x64.zip; prints its path and SHA-256.
 dist: deps

@@ -38,6 +38,7 @@ std::int32_t DimensionLength(const CharSetArgument& value, std::int32_t dimensio
 
 // A std::vector can always be resized, so the "token array cannot be resized" failure
 // (error 13) has no counterpart here.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, so that `tokens` may hold `text` itself
 std::int32_t SplitTokens(std::u16string text, std::vector<std::u16string>& tokens,
                          const CharSetArgument& delimiters, const CharSetArgument& quotes) {
     const std::u16string_view line = TrimSpaces(text);

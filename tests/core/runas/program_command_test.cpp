@@ -49,6 +49,7 @@ TEST(ComposeProgramCommandLine, EveryArgumentParsesBackExactly) {
         u"a\\\\",  u"a\\\"b",     u"a\\\\\"b",   u"\"",                 u"\"\"",   u" lead",     u"trail ",
         u"x\"y z\"", u"line\nfeed", u"Jürgen 密码", u"\U0001F600 face"};
     std::vector<SecretText> arguments;
+    arguments.reserve(values.size());
     for (const auto& value : values) arguments.emplace_back(value);
     const SecretText line = ComposeProgramCommandLine(u"C:\\Program Files\\x.exe", arguments);
 

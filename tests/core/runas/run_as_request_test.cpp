@@ -16,6 +16,7 @@ RunAsCommand Parse(std::u16string_view commandLine) { return ParseRunAsArguments
 
 std::vector<std::u16string> Texts(const std::vector<SecretText>& texts) {
     std::vector<std::u16string> plain;
+    plain.reserve(texts.size());
     for (const SecretText& text : texts) plain.emplace_back(text.View());
     return plain;
 }
