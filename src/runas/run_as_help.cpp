@@ -1,5 +1,7 @@
 #include "runas/run_as_help.h"
 
+#include "common/version.h"
+
 namespace quenvix {
 namespace {
 
@@ -16,7 +18,9 @@ std::u16string RunAsSynopsis() {
 
 std::u16string RunAsHelpText() {
     std::u16string text;
-    text.append(u"Quenvix: ほかのユーザーとしてプログラムを起動します。\r\n")
+    text.append(u"Quenvix ")
+        .append(kVersionText)
+        .append(u": ほかのユーザーとしてプログラムを起動します。\r\n")
         .append(u"\r\n")
         .append(u"使い方:\r\n")
         .append(u"  ").append(kUsageLine).append(u"\r\n")

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/version.h"
 #include "driver/e2e_settings.h"
 #include "launch_sandbox.h"
 #include "tool/tool_process.h"
@@ -43,7 +44,9 @@ TEST_F(QuenvixConsole, HelpGoesToStandardOutputAsUtf8AndEndsWithZero) {
         SCOPED_TRACE(Utf8(option));
         const ToolProcess tool = Run(option);
         EXPECT_EQ(exitCode_, 0u);
-        EXPECT_EQ(tool.Output().rfind(Utf8(L"Quenvix: ほかのユーザーとしてプログラムを起動します。\r\n"), 0), 0u)
+        const std::wstring firstLine =
+            L"Quenvix " + std::wstring(L"" QUENVIX_VERSION_TEXT) + L": ほかのユーザーとしてプログラムを起動します。\r\n";
+        EXPECT_EQ(tool.Output().rfind(Utf8(firstLine), 0), 0u)
             << "no byte order mark, UTF-8 from the first byte: " << tool.Output().substr(0, 40);
         for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"終了コード:",
                                     L"  2  ログオンまたは起動の失敗", L"例:"})
