@@ -1,0 +1,65 @@
+// Quenvix.exe started from a folder where someone laid DLLs beside it, with Wine told to
+// prefer those over its own: none of them runs, whether it prints its help, fails a logon
+// on a console, or shows its error box when started hidden as the dialog starts it.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "dll_planting/planted_dll_folder.h"
+#include "driver/e2e_settings.h"
+#include "driver/message_box_view.h"
+#include "tool/tool_process.h"
+
+namespace quenvix::e2e {
+namespace {
+
+class QuenvixBesidePlantedDlls : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(NativeFirstDllNames().empty())
+            << "QUENVIX_WINE_DLL_OVERRIDES names no DLL to load native first: the test would prove nothing";
+    }
+
+    ToolProcess Start(const std::wstring& arguments, bool hidden) const {
+        ToolStart start;
+        start.executable = folder_.PathOf(L"Quenvix.exe");
+        start.arguments = arguments;
+        start.hidden = hidden;
+        start.currentDirectory = folder_.PathOf(L"");
+        return ToolProcess::Start(start);
+    }
+
+    PlantedDllFolder folder_{Settings().quenvix, L"Quenvix.exe", Settings().plantedDll, NativeFirstDllNames()};
+};
+
+TEST_F(QuenvixBesidePlantedDlls, HelpAndAFailedLogonLoadNoneOfThem) {
+    try {
+        ToolProcess help = Start(L"/?", false);
+        EXPECT_EQ(help.WaitForExit(), 0u);
+        // Wine's logon call always fails; the way to the failure message is what counts.
+        ToolProcess logon = Start(L"/user bob /password secret cmd.exe /c exit", false);
+        EXPECT_EQ(logon.WaitForExit(), 2u);
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << error.what();
+    }
+    EXPECT_THAT(folder_.LoadedDlls(), testing::IsEmpty());
+}
+
+TEST_F(QuenvixBesidePlantedDlls, ErrorBoxOfAHiddenStartLoadsNoneOfThem) {
+    try {
+        ToolProcess tool = Start(L"/user bob /password secret cmd.exe", true);
+        const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(tool.Id(), kDefaultTimeout, L"Quenvix");
+        EXPECT_TRUE(box.has_value()) << "no message box titled Quenvix";
+        if (box) box->ClickButton(IDOK);
+        EXPECT_EQ(tool.WaitForExit(), 2u);
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << error.what();
+    }
+    EXPECT_THAT(folder_.LoadedDlls(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace quenvix::e2e
