@@ -12,6 +12,7 @@
 
 #include "common/version.h"
 #include "common/win32/windows_headers.h"
+#include "version_record.h"
 
 #include <shellapi.h>
 
@@ -21,24 +22,10 @@ namespace {
 constexpr const wchar_t* kExecutable = L"" QUENVIXW_EXE_PATH;
 constexpr const char* kIconFile = QUENVIXW_ICON_PATH;
 
-std::vector<unsigned char> VersionRecord() {
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(kExecutable, &ignored);
-    std::vector<unsigned char> record(size);
-    if (size == 0 || !GetFileVersionInfoW(kExecutable, 0, size, record.data())) record.clear();
-    return record;
-}
-
-std::wstring StringValue(std::vector<unsigned char>& record, std::wstring_view name) {
-    const std::wstring query = L"\\StringFileInfo\\041104B0\\" + std::wstring(name);
-    void* value = nullptr;
-    UINT length = 0;
-    if (!VerQueryValueW(record.data(), query.c_str(), &value, &length) || length == 0) return L"<missing>";
-    return std::wstring(static_cast<const wchar_t*>(value));
-}
+using test::StringValue;
 
 TEST(QuenvixWExecutable, VersionRecordNamesTheProgramInJapanese) {
-    std::vector<unsigned char> record = VersionRecord();
+    std::vector<unsigned char> record = test::VersionRecord(kExecutable);
     ASSERT_FALSE(record.empty()) << "no version record in QuenvixW.exe";
     EXPECT_EQ(StringValue(record, L"ProductName"), L"QuenvixW");
     EXPECT_EQ(StringValue(record, L"InternalName"), L"QuenvixW");

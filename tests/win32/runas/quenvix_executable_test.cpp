@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/version.h"
 #include "common/win32/windows_headers.h"
+#include "version_record.h"
 
 #include <shellapi.h>
 
@@ -13,24 +15,16 @@ namespace {
 
 constexpr const wchar_t* kExecutable = L"" QUENVIX_EXE_PATH;
 
-std::wstring StringValue(std::vector<unsigned char>& record, std::wstring_view name) {
-    const std::wstring query = L"\\StringFileInfo\\041104B0\\" + std::wstring(name);
-    void* value = nullptr;
-    UINT length = 0;
-    if (!VerQueryValueW(record.data(), query.c_str(), &value, &length) || length == 0) return L"<missing>";
-    return std::wstring(static_cast<const wchar_t*>(value));
-}
+using test::StringValue;
 
 TEST(QuenvixExecutable, VersionRecordNamesTheToolInJapanese) {
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(kExecutable, &ignored);
-    std::vector<unsigned char> record(size);
-    ASSERT_TRUE(size != 0 && GetFileVersionInfoW(kExecutable, 0, size, record.data())) << "no version record";
+    std::vector<unsigned char> record = test::VersionRecord(kExecutable);
+    ASSERT_FALSE(record.empty()) << "no version record in Quenvix.exe";
     EXPECT_EQ(StringValue(record, L"ProductName"), L"Quenvix");
     EXPECT_EQ(StringValue(record, L"InternalName"), L"Quenvix");
     EXPECT_EQ(StringValue(record, L"OriginalFilename"), L"Quenvix.exe");
-    EXPECT_EQ(StringValue(record, L"FileVersion"), L"0.00.0004");
-    EXPECT_EQ(StringValue(record, L"ProductVersion"), L"0.00.0004");
+    EXPECT_EQ(StringValue(record, L"FileVersion"), L"" QUENVIX_VERSION_TEXT);
+    EXPECT_EQ(StringValue(record, L"ProductVersion"), L"" QUENVIX_VERSION_TEXT);
     void* value = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", &value, &length));
