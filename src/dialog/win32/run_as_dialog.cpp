@@ -237,10 +237,11 @@ void RunAsDialog::OnInitDialog() {
     dpi_ = DpiOfWindow(dialog_);
     KeepDialogFromRescalingItself(dialog_);
     CreateControls();
-    ApplyDpi();
-    SizeFormToClientArea(dialog_, dpi_);
+    ApplyFontAndIcon();
     SendMessageW(dialog_, DM_SETDEFID, control_id::kOkButton, 0);
     Raise([this] { form_.Load(); });
+    // Laid out once Load has put the account's name into the captions it is measured with.
+    if (!endRequested_) LayOut();
 }
 
 void RunAsDialog::OnCommand(int id, int code) {
@@ -262,9 +263,10 @@ void RunAsDialog::OnCommand(int id, int code) {
 
 void RunAsDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
-    SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    ApplyDpi();
+    // The suggested place, at the size that the texts need in the new font.
+    SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyFontAndIcon();
+    LayOut();
 }
 
 void RunAsDialog::OnDestroy() noexcept {
@@ -305,7 +307,7 @@ void RunAsDialog::CreateControls() {
     MoveTabStopToSelectedOption();
 }
 
-void RunAsDialog::ApplyDpi() {
+void RunAsDialog::ApplyFontAndIcon() {
     UniqueFont font = CreateFormFont(dpi_);
     for (const auto& design : FormDesign()) {
         SendMessageW(Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
@@ -318,8 +320,11 @@ void RunAsDialog::ApplyDpi() {
     if (!icon) ThrowLastError("LoadImageW");
     SendMessageW(Item(Control::AppIcon), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
     icon_ = std::move(icon);
+}
 
-    PlaceFormControls(dialog_, dpi_);
+void RunAsDialog::LayOut() {
+    const SIZE client = PlaceFormControls(dialog_, dpi_, font_.Get());
+    SizeFormToClientArea(dialog_, client, dpi_);
 }
 
 void RunAsDialog::Show() {

@@ -53,7 +53,8 @@ private:
     INT_PTR OnControlColor(HWND control, HDC dc) const;
 
     void CreateControls();  // and the text boxes' and option buttons' settings
-    void ApplyDpi();        // font, icon and places for dpi_
+    void ApplyFontAndIcon();  // for dpi_
+    void LayOut();            // places and size for dpi_, fitted to the captions in font_
     void Show();
     void MoveTabStopToSelectedOption();
 
