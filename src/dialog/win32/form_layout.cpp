@@ -14,18 +14,6 @@
 
 namespace quenvix {
 
-void CreateFormControls(HWND dialog, HINSTANCE instance) {
-    for (const auto& design : FormDesign()) {
-        const std::wstring caption = ToWide(design.caption);
-        const HWND control = CreateWindowExW(design.exStyle, design.windowClass, caption.c_str(),
-                                             WS_CHILD | WS_VISIBLE | design.style, 0, 0, 0, 0, dialog,
-                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance,
-                                             nullptr);
-        if (control == nullptr) ThrowLastError("CreateWindowExW");
-        KeepControlFromRescalingItself(control);
-    }
-}
-
 namespace {
 
 // The least space kept between controls that the design spaced wider.
@@ -112,7 +100,31 @@ int WidestClient(HWND dialog, UINT dpi) {
     return monitor.rcWork.right - monitor.rcWork.left - frame.right;
 }
 
+// Where the dialog goes to be centred on its monitor's work area at this outer size.
+POINT CentredOrigin(HWND dialog, int width, int height) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
+}
+
 }  // namespace
+
+void CreateFormControls(HWND dialog, HINSTANCE instance, UINT dpi, HFONT font) {
+    for (const auto& design : FormDesign()) {
+        const std::wstring caption = ToWide(design.caption);
+        const PixelRect place = DesignPixels(design.place, dpi);
+        const HWND control = CreateWindowExW(design.exStyle, design.windowClass, caption.c_str(),
+                                             WS_CHILD | WS_VISIBLE | design.style, place.left, place.top, place.width,
+                                             place.height, dialog,
+                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance,
+                                             nullptr);
+        if (control == nullptr) ThrowLastError("CreateWindowExW");
+        KeepControlFromRescalingItself(control);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+}
 
 SIZE PlaceFormControls(HWND dialog, UINT dpi, HFONT font) {
     const auto design = FormDesign();
@@ -137,10 +149,17 @@ SIZE PlaceFormControls(HWND dialog, UINT dpi, HFONT font) {
         FitLayout(items, designClient, FitLimits{TwipsToPixels(kLeastGapTwips, dpi), WidestClient(dialog, dpi)});
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const PixelRect& place = layout.places[i];
+        RECT current{};
+        GetWindowRect(controls[i], &current);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&current), 2);
+        if (current.left == place.left && current.top == place.top && current.right == place.Right() &&
+            current.bottom == place.Bottom()) {
+            continue;
+        }
         SetWindowPos(controls[i], nullptr, place.left, place.top, place.width, place.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    InvalidateRect(dialog, nullptr, TRUE);
+    if (IsWindowVisible(dialog)) InvalidateRect(dialog, nullptr, TRUE);
     return {layout.client.width, layout.client.height};
 }
 
@@ -148,20 +167,21 @@ void SizeFormToClientArea(HWND dialog, SIZE client, UINT dpi) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE));
     const RECT outer = WindowRectForClient(client.cx, client.cy, style, exStyle, dpi);
-    SetWindowPos(dialog, nullptr, 0, 0, outer.right, outer.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (IsWindowVisible(dialog)) {
+        SetWindowPos(dialog, nullptr, 0, 0, outer.right, outer.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const POINT origin = CentredOrigin(dialog, outer.right, outer.bottom);
+    SetWindowPos(dialog, nullptr, origin.x, origin.y, outer.right, outer.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ShowFormCentred(HWND dialog, HWND firstFocus) {
     RECT window{};
     GetWindowRect(dialog, &window);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    SetWindowPos(dialog, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT origin = CentredOrigin(dialog, window.right - window.left, window.bottom - window.top);
+    if (origin.x != window.left || origin.y != window.top) {
+        SetWindowPos(dialog, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     ShowWindow(dialog, SW_SHOW);
     SetForegroundWindow(dialog);
     if (firstFocus != nullptr) SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(firstFocus), TRUE);

@@ -236,8 +236,11 @@ INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void RunAsDialog::OnInitDialog() {
     dpi_ = DpiOfWindow(dialog_);
     KeepDialogFromRescalingItself(dialog_);
+    // Made with their design places and the font from the start, so that the layout below
+    // only moves what its texts outgrew.
+    font_ = CreateFormFont(dpi_);
     CreateControls();
-    ApplyFontAndIcon();
+    ApplyIcon();
     SendMessageW(dialog_, DM_SETDEFID, control_id::kOkButton, 0);
     Raise([this] { form_.Load(); });
     // Laid out once Load has put the account's name into the captions it is measured with.
@@ -265,7 +268,8 @@ void RunAsDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
     // The suggested place, at the size that the texts need in the new font.
     SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ApplyFontAndIcon();
+    ApplyFont();
+    ApplyIcon();
     LayOut();
 }
 
@@ -292,7 +296,7 @@ INT_PTR RunAsDialog::OnControlColor(HWND control, HDC dc) const {
 // --- Building and laying out ------------------------------------------------------------
 
 void RunAsDialog::CreateControls() {
-    CreateFormControls(dialog_, instance_);
+    CreateFormControls(dialog_, instance_, dpi_, font_.Get());
     for (std::size_t index = 0; index < kBoxes.size(); ++index) {
         const HWND box = Item(kBoxes[index]);
         SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the edit can hold
@@ -307,13 +311,15 @@ void RunAsDialog::CreateControls() {
     MoveTabStopToSelectedOption();
 }
 
-void RunAsDialog::ApplyFontAndIcon() {
+void RunAsDialog::ApplyFont() {
     UniqueFont font = CreateFormFont(dpi_);
     for (const auto& design : FormDesign()) {
         SendMessageW(Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
     }
     font_ = std::move(font);  // the old font is on no control any more
+}
 
+void RunAsDialog::ApplyIcon() {
     const int iconSize = TwipsToPixels(DesignOf(Control::AppIcon).place.width, dpi_);
     UniqueIcon icon(static_cast<HICON>(LoadImageW(instance_, ResourceName(iconId_), IMAGE_ICON, iconSize, iconSize,
                                                   LR_DEFAULTCOLOR)));
