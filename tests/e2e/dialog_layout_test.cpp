@@ -2,6 +2,7 @@
 // text has room in the font the prefix gives the dialog, whatever font that is.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -64,19 +65,62 @@ void ExpectNear(int actual, int expected, const char* what, int control) {
         << ExpectedDpi() << " DPI";
 }
 
+// The room the control's current text needs when wrapped at `width`.
+TextRoom Needed(const DialogProcess& dialog, const TextMeasure& measure, int control, int width) {
+    const HWND window = dialog.Control(control);
+    wchar_t windowClass[32] = {};
+    GetClassNameW(window, windowClass, 32);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    return measure.Needed(windowClass, style, dialog.Text(control), width);
+}
+
+void ExpectEveryTextFits(const DialogProcess& dialog, const TextMeasure& measure, int dpi) {
+    for (const ControlPlace& place : kPlaces) {
+        if (!HasText(place.id)) continue;
+        const RECT rect = dialog.ClientRectOf(place.id);
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        const TextRoom room = Needed(dialog, measure, place.id, width);
+        EXPECT_LE(room.width, width) << ControlName(place.id) << " at " << dpi << " DPI";
+        EXPECT_LE(room.height, height) << ControlName(place.id) << " at " << dpi << " DPI, lines of "
+                                       << measure.LineHeight() << " px";
+    }
+}
+
+void ExpectNoOverlapsButTheFramesTitle(const DialogProcess& dialog) {
+    const SIZE client = dialog.ClientSize();
+    const RECT frame = dialog.ClientRectOf(id::kCredentialsFrame);
+    for (const ControlPlace& place : kPlaces) {
+        const RECT rect = dialog.ClientRectOf(place.id);
+        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.cx && rect.bottom <= client.cy)
+            << ControlName(place.id) << " leaves the client area";
+        for (const ControlPlace& other : kPlaces) {
+            if (other.id <= place.id || place.id == id::kCredentialsFrame || other.id == id::kCredentialsFrame) continue;
+            EXPECT_FALSE(Intersect(rect, dialog.ClientRectOf(other.id)))
+                << ControlName(place.id) << " and " << ControlName(other.id);
+        }
+        if (place.id == id::kCredentialsFrame) continue;
+        // The frame's contents, by design: below its title, above its bottom at 1440 + 1635.
+        const bool inFrame = place.top >= 1440 + 195 && place.top + place.height <= 1440 + 1635;
+        if (inFrame) {
+            EXPECT_TRUE(rect.left > frame.left && rect.top > frame.top && rect.right < frame.right &&
+                        rect.bottom < frame.bottom)
+                << ControlName(place.id) << " leaves the frame";
+        } else if (place.id == id::kEnteredUserOption) {
+            EXPECT_TRUE(rect.top < frame.top && rect.bottom > frame.top && rect.right <= frame.right)
+                << "the frame's title does not lie across its top edge";
+        } else {
+            EXPECT_FALSE(Intersect(rect, frame)) << ControlName(place.id) << " and the frame";
+        }
+    }
+}
+
 class DialogLayout : public testing::Test {
 protected:
     DialogProcess dialog_ = StartDialog(L"notepad");
     TextMeasure measure_{ExpectedDpi()};
 
-    // The room the control's current text needs when wrapped at `width`.
-    TextRoom Needed(int control, int width) const {
-        const HWND window = dialog_.Control(control);
-        wchar_t windowClass[32] = {};
-        GetClassNameW(window, windowClass, 32);
-        const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
-        return measure_.Needed(windowClass, style, dialog_.Text(control), width);
-    }
+    TextRoom Needed(int control, int width) const { return quenvix::e2e::Needed(dialog_, measure_, control, width); }
 
     // Whether the control's text fits its design place (a box label: before its box).
     bool FitsTheDesign(const ControlPlace& place) const {
@@ -100,44 +144,30 @@ protected:
 
 TEST_F(DialogLayout, EveryTextFitsItsControl) {
     RecordProperty("line_height", measure_.LineHeight());
-    for (const ControlPlace& place : kPlaces) {
-        if (!HasText(place.id)) continue;
-        const RECT rect = dialog_.ClientRectOf(place.id);
-        const int width = rect.right - rect.left;
-        const int height = rect.bottom - rect.top;
-        const TextRoom room = Needed(place.id, width);
-        EXPECT_LE(room.width, width) << ControlName(place.id) << " at " << ExpectedDpi() << " DPI";
-        EXPECT_LE(room.height, height) << ControlName(place.id) << " at " << ExpectedDpi() << " DPI, lines of "
-                                       << measure_.LineHeight() << " px";
-    }
+    ExpectEveryTextFits(dialog_, measure_, ExpectedDpi());
 }
 
 TEST_F(DialogLayout, NoControlsOverlapButTheFramesTitleAndAllLieInTheClientArea) {
-    const SIZE client = dialog_.ClientSize();
-    const RECT frame = dialog_.ClientRectOf(id::kCredentialsFrame);
-    for (const ControlPlace& place : kPlaces) {
-        const RECT rect = dialog_.ClientRectOf(place.id);
-        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.cx && rect.bottom <= client.cy)
-            << ControlName(place.id) << " leaves the client area";
-        for (const ControlPlace& other : kPlaces) {
-            if (other.id <= place.id || place.id == id::kCredentialsFrame || other.id == id::kCredentialsFrame) continue;
-            EXPECT_FALSE(Intersect(rect, dialog_.ClientRectOf(other.id)))
-                << ControlName(place.id) << " and " << ControlName(other.id);
-        }
-        if (place.id == id::kCredentialsFrame) continue;
-        // The frame's contents, by design: below its title, above its bottom at 1440 + 1635.
-        const bool inFrame = place.top >= 1440 + 195 && place.top + place.height <= 1440 + 1635;
-        if (inFrame) {
-            EXPECT_TRUE(rect.left > frame.left && rect.top > frame.top && rect.right < frame.right &&
-                        rect.bottom < frame.bottom)
-                << ControlName(place.id) << " leaves the frame";
-        } else if (place.id == id::kEnteredUserOption) {
-            EXPECT_TRUE(rect.top < frame.top && rect.bottom > frame.top && rect.right <= frame.right)
-                << "the frame's title does not lie across its top edge";
-        } else {
-            EXPECT_FALSE(Intersect(rect, frame)) << ControlName(place.id) << " and the frame";
-        }
-    }
+    ExpectNoOverlapsButTheFramesTitle(dialog_);
+}
+
+// Moved to a monitor of another DPI, the dialog lays itself out afresh in a font for it.
+TEST_F(DialogLayout, EveryTextStillFitsAfterTheDpiChanges) {
+    const int dpi = ExpectedDpi() * 3 / 2;
+    RECT window{};
+    GetWindowRect(dialog_.Window(), &window);
+    RECT suggested{window.left, window.top, window.left + (window.right - window.left) * 3 / 2,
+                   window.top + (window.bottom - window.top) * 3 / 2};
+    DWORD_PTR result = 0;
+    ASSERT_NE(SendMessageTimeoutW(dialog_.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                                  reinterpret_cast<LPARAM>(&suggested), SMTO_ABORTIFHUNG, 5000, &result),
+              0);
+    ASSERT_FALSE(dialog_.WaitForExit(std::chrono::milliseconds(0)).has_value()) << "the dialog went";
+    const TextMeasure measure(dpi);
+    ExpectEveryTextFits(dialog_, measure, dpi);
+    ExpectNoOverlapsButTheFramesTitle(dialog_);
+    const RECT caution = dialog_.ClientRectOf(id::kCautionLabel);
+    EXPECT_LE(std::abs(caution.right - caution.left - MulDiv(4875, dpi, 1440)), kTolerance);
 }
 
 TEST_F(DialogLayout, ClientAreaIs5955By3735TwipsWhenEveryTextFitsIt) {
