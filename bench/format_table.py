@@ -7,6 +7,7 @@ Fails when a measurement is missing; a missed target is reported, never a failur
 import json
 import os
 import platform
+import statistics
 import sys
 
 MIB = 1024 * 1024
@@ -66,7 +67,8 @@ def main():
 
     rows = []
     complete = True
-    names = {"QuenvixW": "QuenvixW.exe", "empty_dialog": "empty dialog", "credential_prompt": "credential prompt"}
+    names = {"QuenvixW": "QuenvixW.exe", "plain_dialog": "plain resource dialog", "empty_dialog": "empty dialog",
+             "credential_prompt": "credential prompt"}
     for key, label in names.items():
         fields = startup.get(key, {})
         if "median_ms" in fields:
@@ -77,21 +79,31 @@ def main():
             rows.append((f"Start-up, {label}", "not measured", "", ""))
             complete = False
 
-    def median(key):
-        return float(startup[key]["median_ms"]) if "median_ms" in startup.get(key, {}) else None
+    # Ratios run by run (each run starts every program once, in rotating order), then their
+    # median: slow and fast phases of the machine hit both sides of a ratio alike.
+    def times(key):
+        text = startup.get(key, {}).get("times_ms", "")
+        return [float(value) for value in text.split(",") if value]
 
-    ours, empty, prompt = median("QuenvixW"), median("empty_dialog"), median("credential_prompt")
-    if ours and empty:
-        ratio = ours / empty
-        rows.append(("Start-up median, QuenvixW.exe / empty dialog's", f"{ratio:.2f}", "<= 1.10", verdict(ratio <= 1.10)))
-    if prompt and empty:
-        rows.append(("Start-up median, credential prompt / empty dialog's", f"{prompt / empty:.2f}", "", ""))
-    if ours and prompt:
-        ratio = ours / prompt
-        rows.append(("Start-up median, QuenvixW.exe / credential prompt's", f"{ratio:.2f}", "< 1.00", verdict(ratio < 1.0)))
+    def run_ratio(key, other):
+        pairs = list(zip(times(key), times(other)))
+        return statistics.median(a / b for a, b in pairs) if pairs else None
+
+    targets = (("plain_dialog", "plain resource dialog", 1.02), ("credential_prompt", "credential prompt", 0.95),
+               ("empty_dialog", "empty dialog", None))
+    for key, label, target in targets:
+        ratio = run_ratio("QuenvixW", key)
+        if ratio is None:
+            continue
+        rows.append((f"Start-up, QuenvixW.exe / {label} (median of run ratios)", f"{ratio:.2f}",
+                     f"<= {target:.2f}" if target else "", verdict(ratio <= target) if target else ""))
+    ratio = run_ratio("credential_prompt", "plain_dialog")
+    if ratio is not None:
+        rows.append(("Start-up, credential prompt / plain resource dialog (median of run ratios)", f"{ratio:.2f}", "", ""))
 
     notes = []
-    for key, label in (("QuenvixW", "QuenvixW.exe"), ("empty_dialog", "empty dialog")):
+    for key, label in (("QuenvixW", "QuenvixW.exe"), ("plain_dialog", "plain resource dialog"),
+                       ("empty_dialog", "empty dialog")):
         fields = startup.get(key, {})
         if "peak_ws" in fields:
             mark = ""
@@ -100,12 +112,12 @@ def main():
                 notes = ["* Wine reports no private usage for another process: committed private regions summed."]
             rows.append((f"Peak working set / private bytes{mark}, {label}",
                          f"{int(fields['peak_ws']) / MIB:.2f} / {int(fields['private']) / MIB:.2f} MiB", "", ""))
-    if "peak_ws" in startup.get("QuenvixW", {}) and "peak_ws" in startup.get("empty_dialog", {}):
-        difference = (int(startup["QuenvixW"]["peak_ws"]) - int(startup["empty_dialog"]["peak_ws"])) / MIB
-        rows.append(("Peak working set, QuenvixW.exe - empty dialog", f"{difference:+.2f} MiB", "<= 2 MiB",
-                     verdict(difference <= 2.0)))
-        difference = (int(startup["QuenvixW"]["private"]) - int(startup["empty_dialog"]["private"])) / MIB
-        rows.append(("Private bytes, QuenvixW.exe - empty dialog", f"{difference:+.2f} MiB", "", ""))
+    if "peak_ws" in startup.get("QuenvixW", {}) and "peak_ws" in startup.get("plain_dialog", {}):
+        difference = (int(startup["QuenvixW"]["peak_ws"]) - int(startup["plain_dialog"]["peak_ws"])) / MIB
+        rows.append(("Peak working set, QuenvixW.exe - plain resource dialog", f"{difference:+.2f} MiB", "<= +0.50 MiB",
+                     verdict(difference <= 0.5)))
+        difference = (int(startup["QuenvixW"]["private"]) - int(startup["plain_dialog"]["private"])) / MIB
+        rows.append(("Private bytes, QuenvixW.exe - plain resource dialog", f"{difference:+.2f} MiB", "", ""))
 
     rows.append(("QuenvixW.exe size", f"{size:,} bytes ({size / 1024:.0f} KiB)", "", ""))
     rows.append(("QuenvixW.exe imports", ", ".join(imports) or "none read", "", ""))

@@ -1,7 +1,8 @@
 // Starts each subject RUNS times after WARMUP untimed starts, interleaved run by run, and
 // prints one line per subject:
 //   startup <name> runs=<n> median_ms=<x> min_ms=<x> max_ms=<x> peak_ws=<bytes> private=<bytes>
-//           private_from=counters|address_space
+//           private_from=counters|address_space times_ms=<x>,<x>,...
+// (times_ms in run order, so that ratios can be taken run by run)
 // or "startup <name> failed". Usage: quenvix_bench_startup [RUNS [WARMUP]]
 #include <cstdio>
 #include <cwchar>
@@ -61,10 +62,14 @@ int wmain(int argc, wchar_t** argv) {
             continue;
         }
         const Summary ready = Summarise(series[i].ready);
-        std::printf("startup %s runs=%zu median_ms=%.2f min_ms=%.2f max_ms=%.2f peak_ws=%.0f private=%.0f private_from=%s\n",
+        std::printf("startup %s runs=%zu median_ms=%.2f min_ms=%.2f max_ms=%.2f peak_ws=%.0f private=%.0f private_from=%s times_ms=",
                     subjects[i].name.c_str(), series[i].ready.size(), ready.median, ready.minimum, ready.maximum,
                     Summarise(series[i].peakWorkingSet).median, Summarise(series[i].privateBytes).median,
                     series[i].privateFromCounters ? "counters" : "address_space");
+        for (std::size_t run = 0; run < series[i].ready.size(); ++run) {
+            std::printf("%s%.2f", run == 0 ? "" : ",", series[i].ready[run]);
+        }
+        std::printf("\n");
     }
     return allMeasured ? 0 : 1;
 }

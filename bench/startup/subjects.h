@@ -1,5 +1,5 @@
 #pragma once
-// The programs whose start-up is compared: the run-as dialog and its two references, all
+// The programs whose start-up is compared: the run-as dialog and its three references, all
 // found beside this tool and started with the same typical command line.
 #include <string>
 #include <vector>
@@ -13,7 +13,8 @@ struct Subject {
     std::wstring caption;         // title of the dialog that counts as "shown"
 };
 
-// QuenvixW.exe first, then the empty dialog, then the credential prompt.
+// QuenvixW.exe first, then the plain resource dialog with the same controls, the empty
+// dialog and the credential prompt.
 std::vector<Subject> Subjects();
 
 }  // namespace quenvix::bench

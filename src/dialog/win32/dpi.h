@@ -14,6 +14,9 @@ void UsePerMonitorDpiAwareness() noexcept;
 // The DPI the window is drawn at: GetDpiForWindow, else the screen's LOGPIXELSY.
 UINT DpiOfWindow(HWND window) noexcept;
 
+// A system metric at this DPI: GetSystemMetricsForDpi, else the screen's value scaled.
+int SystemMetricForDpi(int index, UINT dpi) noexcept;
+
 // The outer rectangle (at the origin) of a window with this client size at this DPI.
 RECT WindowRectForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, UINT dpi) noexcept;
 

@@ -26,35 +26,37 @@ constexpr DWORD kTextBoxEdge = WS_EX_CLIENTEDGE;
 // The credentials frame comes after every other control so that the entered-user option,
 // which lies across its top edge as its title, is above it; WS_CLIPSIBLINGS keeps the frame
 // from painting over it.
+// Each box label is as wide as its caption; the other texts keep their design size while
+// they fit in it (see FitRule).
 // CautionLabel has no access key, so an "&" in the account name it shows stays literal.
 constexpr std::array kDesign{
     ControlDesign{Control::CautionLabel, control_id::kCautionLabel, L"STATIC", SS_LEFT | SS_NOPREFIX | WS_GROUP, 0,
                   u"実行しようとしたプログラムのすべての機能を使う権限がない可能性があります。"
                   u"このプログラムを別のユーザーとして実行することも、\r\n"
                   u"%s として実行を継続することもできます。",
-                  {960, 120, 4875, 735}},
+                  {960, 120, 4875, 735}, FitRule::Taller},
     ControlDesign{Control::CurrentAccountOption, control_id::kCurrentAccountOption, L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, 0,
-                  u"%s としてプログラムを実行する(&R)", {360, 1080, 5505, 195}},
+                  u"%s としてプログラムを実行する(&R)", {360, 1080, 5505, 195}, FitRule::Wider},
     ControlDesign{Control::EnteredUserOption, control_id::kEnteredUserOption, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0,
-                  u"次のユーザーとしてプログラムを実行する(&F)", {360, 1380, 3585, 195}},
+                  u"次のユーザーとしてプログラムを実行する(&F)", {360, 1380, 3585, 195}, FitRule::Wider},
     ControlDesign{Control::UserLabel, control_id::kUserLabel, L"STATIC", kLabel, 0, u"ユーザー名(&U):",
-                  InCredentialsFrame(240, 300, 1050, 180)},
+                  InCredentialsFrame(240, 300, 1050, 180), FitRule::TextWidth},
     ControlDesign{Control::UserBox, control_id::kUserBox, L"EDIT", kTextBox, kTextBoxEdge, u"",
-                  InCredentialsFrame(1650, 240, 3750, 330)},
+                  InCredentialsFrame(1650, 240, 3750, 330), FitRule::Taller},
     ControlDesign{Control::PasswordLabel, control_id::kPasswordLabel, L"STATIC", kLabel, 0, u"パスワード(&P):",
-                  InCredentialsFrame(240, 720, 960, 180)},
+                  InCredentialsFrame(240, 720, 960, 180), FitRule::TextWidth},
     ControlDesign{Control::PasswordBox, control_id::kPasswordBox, L"EDIT", kTextBox | ES_PASSWORD, kTextBoxEdge, u"",
-                  InCredentialsFrame(1650, 660, 3750, 330)},
+                  InCredentialsFrame(1650, 660, 3750, 330), FitRule::Taller},
     ControlDesign{Control::DomainLabel, control_id::kDomainLabel, L"STATIC", kLabel, 0, u"ドメイン(&D):",
-                  InCredentialsFrame(240, 1140, 795, 180)},
+                  InCredentialsFrame(240, 1140, 795, 180), FitRule::TextWidth},
     ControlDesign{Control::DomainBox, control_id::kDomainBox, L"EDIT", kTextBox, kTextBoxEdge, u"",
-                  InCredentialsFrame(1650, 1080, 3750, 330)},
+                  InCredentialsFrame(1650, 1080, 3750, 330), FitRule::Taller},
     ControlDesign{Control::OkButton, control_id::kOkButton, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0,
-                  u"OK", {3000, 3240, 1320, 330}},
+                  u"OK", {3000, 3240, 1320, 330}, FitRule::Wider},
     ControlDesign{Control::CancelButton, control_id::kCancelButton, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 0,
-                  u"キャンセル", {4440, 3240, 1320, 330}},
+                  u"キャンセル", {4440, 3240, 1320, 330}, FitRule::Wider},
     ControlDesign{Control::CredentialsFrame, control_id::kCredentialsFrame, L"BUTTON", BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS, 0,
-                  u"", {kFrameLeft, kFrameTop, 5595, 1635}},
+                  u"", {kFrameLeft, kFrameTop, 5595, 1635}, FitRule::Frame},
     ControlDesign{Control::AppIcon, control_id::kAppIcon, L"STATIC", SS_ICON | SS_CENTERIMAGE | WS_GROUP, 0, u"",
                   {120, 120, 480, 480}},
 };

@@ -7,6 +7,7 @@
 
 #include "common/win32/windows_headers.h"
 #include "dialog/form_controls.h"
+#include "dialog/layout_fit.h"
 
 namespace quenvix {
 
@@ -25,6 +26,7 @@ struct ControlDesign {
     DWORD exStyle;
     std::u16string_view caption;
     TwipsRect place;
+    FitRule fit = FitRule::Fixed;  // how it grows when its text does not fit
 };
 
 inline constexpr std::u16string_view kFormCaption = u"別のユーザーとして実行";

@@ -1,59 +1,187 @@
 #include "dialog/win32/form_layout.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "dialog/win32/dpi.h"
 #include "dialog/win32/form_design.h"
+#include "dialog/layout_fit.h"
 #include "dialog/win32/twips.h"
 
 namespace quenvix {
 
-void CreateFormControls(HWND dialog, HINSTANCE instance) {
+namespace {
+
+// The least space kept between controls that the design spaced wider.
+constexpr int kLeastGapTwips = 60;
+
+// A device context of the dialog's with the form font selected, for measuring texts.
+class MeasuringContext {
+public:
+    MeasuringContext(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {
+        if (dc_ == nullptr) ThrowLastError("GetDC");
+        previous_ = SelectObject(dc_, font);
+        GetTextMetricsW(dc_, &metrics_);
+    }
+    ~MeasuringContext() {
+        SelectObject(dc_, previous_);
+        ReleaseDC(window_, dc_);
+    }
+    MeasuringContext(const MeasuringContext&) = delete;
+    MeasuringContext& operator=(const MeasuringContext&) = delete;
+
+    const TEXTMETRICW& Metrics() const noexcept { return metrics_; }
+
+    // The text's size as the control draws it: DrawTextW with DT_CALCRECT and `format`,
+    // wrapped at `width`.
+    SIZE Text(const std::wstring& text, UINT format, int width) const {
+        RECT rect{0, 0, width, 0};
+        DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | format);
+        return {rect.right - rect.left, rect.bottom - rect.top};
+    }
+
+private:
+    HWND window_;
+    HDC dc_;
+    HGDIOBJ previous_ = nullptr;
+    TEXTMETRICW metrics_{};
+};
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+PixelRect DesignPixels(const TwipsRect& place, UINT dpi) noexcept {
+    return {TwipsToPixels(place.left, dpi), TwipsToPixels(place.top, dpi), TwipsToPixels(place.width, dpi),
+            TwipsToPixels(place.height, dpi)};
+}
+
+// The room the control's text needs, as the control lays it out. Statics wrap their text
+// (SS_LEFT draws with DT_WORDBREAK | DT_EXPANDTABS); a radio button puts its glyph
+// (SM_CXMENUCHECK wide, which is at least the glyph's size) and half a character before its
+// text and a focus rectangle around it; push buttons and edits have a 3-D edge all round.
+PixelSize NeededSize(const MeasuringContext& measure, HWND control, const ControlDesign& design, int width,
+                     UINT dpi) {
+    const TEXTMETRICW& metrics = measure.Metrics();
+    const int edge = SystemMetricForDpi(SM_CYEDGE, dpi);
+    const std::wstring_view windowClass = design.windowClass;
+    if (windowClass == L"EDIT") return {width, static_cast<int>(metrics.tmHeight) + 2 * edge};
+    const std::wstring text = WindowText(control);
+    const UINT prefix = (design.style & SS_NOPREFIX) != 0 && windowClass == L"STATIC" ? DT_NOPREFIX : 0;
+    if (windowClass == L"STATIC") {
+        const int wrapAt = design.fit == FitRule::TextWidth ? 0x7FFF : width;
+        const SIZE size = measure.Text(text, DT_WORDBREAK | DT_EXPANDTABS | prefix, wrapAt);
+        return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+    }
+    const SIZE size = measure.Text(text, DT_SINGLELINE, 0);
+    const int textHeight = std::max(static_cast<int>(size.cy), static_cast<int>(metrics.tmHeight));
+    if ((design.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+        const int glyph = SystemMetricForDpi(SM_CXMENUCHECK, dpi);
+        const int focus = 2;  // the focus rectangle's pixel either side of the text
+        return {glyph + static_cast<int>(metrics.tmAveCharWidth) / 2 + static_cast<int>(size.cx) + focus, textHeight};
+    }
+    return {static_cast<int>(size.cx) + 2 * static_cast<int>(metrics.tmAveCharWidth), textHeight + 2 * edge};
+}
+
+// The widest client area the dialog's monitor can show.
+int WidestClient(HWND dialog, UINT dpi) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE));
+    const RECT frame = WindowRectForClient(0, 0, style, exStyle, dpi);
+    return monitor.rcWork.right - monitor.rcWork.left - frame.right;
+}
+
+// Where the dialog goes to be centred on its monitor's work area at this outer size.
+POINT CentredOrigin(HWND dialog, int width, int height) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
+}
+
+}  // namespace
+
+void CreateFormControls(HWND dialog, HINSTANCE instance, UINT dpi, HFONT font) {
     for (const auto& design : FormDesign()) {
         const std::wstring caption = ToWide(design.caption);
+        const PixelRect place = DesignPixels(design.place, dpi);
         const HWND control = CreateWindowExW(design.exStyle, design.windowClass, caption.c_str(),
-                                             WS_CHILD | WS_VISIBLE | design.style, 0, 0, 0, 0, dialog,
+                                             WS_CHILD | WS_VISIBLE | design.style, place.left, place.top, place.width,
+                                             place.height, dialog,
                                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance,
                                              nullptr);
         if (control == nullptr) ThrowLastError("CreateWindowExW");
         KeepControlFromRescalingItself(control);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
 }
 
-void PlaceFormControls(HWND dialog, UINT dpi) {
-    for (const auto& design : FormDesign()) {
-        const HWND control = GetDlgItem(dialog, design.id);
-        if (control == nullptr) ThrowLastError("GetDlgItem");
-        const int left = TwipsToPixels(design.place.left, dpi);
-        const int top = TwipsToPixels(design.place.top, dpi);
-        const int width = TwipsToPixels(design.place.width, dpi);
-        const int height = TwipsToPixels(design.place.height, dpi);
-        SetWindowPos(control, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+SIZE PlaceFormControls(HWND dialog, UINT dpi, HFONT font) {
+    const auto design = FormDesign();
+    std::vector<FitItem> items;
+    std::vector<HWND> controls;
+    items.reserve(design.size());
+    controls.reserve(design.size());
+    {
+        const MeasuringContext measure(dialog, font);
+        for (const auto& control : design) {
+            const HWND window = GetDlgItem(dialog, control.id);
+            if (window == nullptr) ThrowLastError("GetDlgItem");
+            const PixelRect place = DesignPixels(control.place, dpi);
+            const bool measured = control.fit != FitRule::Fixed && control.fit != FitRule::Frame;
+            items.push_back({place, control.fit,
+                             measured ? NeededSize(measure, window, control, place.width, dpi) : PixelSize{0, 0}});
+            controls.push_back(window);
+        }
     }
-    InvalidateRect(dialog, nullptr, TRUE);
+    const PixelSize designClient{TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi)};
+    const FittedLayout layout =
+        FitLayout(items, designClient, FitLimits{TwipsToPixels(kLeastGapTwips, dpi), WidestClient(dialog, dpi)});
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const PixelRect& place = layout.places[i];
+        RECT current{};
+        GetWindowRect(controls[i], &current);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&current), 2);
+        if (current.left == place.left && current.top == place.top && current.right == place.Right() &&
+            current.bottom == place.Bottom()) {
+            continue;
+        }
+        SetWindowPos(controls[i], nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (IsWindowVisible(dialog)) InvalidateRect(dialog, nullptr, TRUE);
+    return {layout.client.width, layout.client.height};
 }
 
-void SizeFormToClientArea(HWND dialog, UINT dpi) {
+void SizeFormToClientArea(HWND dialog, SIZE client, UINT dpi) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE));
-    const RECT outer = WindowRectForClient(TwipsToPixels(kClientWidthTwips, dpi),
-                                           TwipsToPixels(kClientHeightTwips, dpi), style, exStyle, dpi);
-    SetWindowPos(dialog, nullptr, 0, 0, outer.right, outer.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT outer = WindowRectForClient(client.cx, client.cy, style, exStyle, dpi);
+    if (IsWindowVisible(dialog)) {
+        SetWindowPos(dialog, nullptr, 0, 0, outer.right, outer.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const POINT origin = CentredOrigin(dialog, outer.right, outer.bottom);
+    SetWindowPos(dialog, nullptr, origin.x, origin.y, outer.right, outer.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ShowFormCentred(HWND dialog, HWND firstFocus) {
     RECT window{};
     GetWindowRect(dialog, &window);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    SetWindowPos(dialog, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT origin = CentredOrigin(dialog, window.right - window.left, window.bottom - window.top);
+    if (origin.x != window.left || origin.y != window.top) {
+        SetWindowPos(dialog, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     ShowWindow(dialog, SW_SHOW);
     SetForegroundWindow(dialog);
     if (firstFocus != nullptr) SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(firstFocus), TRUE);

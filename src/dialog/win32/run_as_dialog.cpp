@@ -238,11 +238,15 @@ INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void RunAsDialog::OnInitDialog() {
     dpi_ = DpiOfWindow(dialog_);
     KeepDialogFromRescalingItself(dialog_);
+    // Made with their design places and the font from the start, so that the layout below
+    // only moves what its texts outgrew.
+    font_ = CreateFormFont(dpi_);
     CreateControls();
-    ApplyDpi();
-    SizeFormToClientArea(dialog_, dpi_);
+    ApplyIcon();
     SendMessageW(dialog_, DM_SETDEFID, control_id::kOkButton, 0);
     Raise([this] { form_.Load(); });
+    // Laid out once Load has put the account's name into the captions it is measured with.
+    if (!endRequested_) LayOut();
 }
 
 void RunAsDialog::OnCommand(int id, int code) {
@@ -264,9 +268,11 @@ void RunAsDialog::OnCommand(int id, int code) {
 
 void RunAsDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
     dpi_ = dpi;
-    SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    ApplyDpi();
+    // The suggested place, at the size that the texts need in the new font.
+    SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyFont();
+    ApplyIcon();
+    LayOut();
 }
 
 void RunAsDialog::OnDestroy() noexcept {
@@ -292,7 +298,7 @@ INT_PTR RunAsDialog::OnControlColor(HWND control, HDC dc) const {
 // --- Building and laying out ------------------------------------------------------------
 
 void RunAsDialog::CreateControls() {
-    CreateFormControls(dialog_, instance_);
+    CreateFormControls(dialog_, instance_, dpi_, font_.Get());
     for (std::size_t index = 0; index < kBoxes.size(); ++index) {
         const HWND box = Item(kBoxes[index]);
         SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the edit can hold
@@ -307,21 +313,26 @@ void RunAsDialog::CreateControls() {
     MoveTabStopToSelectedOption();
 }
 
-void RunAsDialog::ApplyDpi() {
+void RunAsDialog::ApplyFont() {
     UniqueFont font = CreateFormFont(dpi_);
     for (const auto& design : FormDesign()) {
         SendMessageW(Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
     }
     font_ = std::move(font);  // the old font is on no control any more
+}
 
+void RunAsDialog::ApplyIcon() {
     const int iconSize = TwipsToPixels(DesignOf(Control::AppIcon).place.width, dpi_);
     UniqueIcon icon(static_cast<HICON>(LoadImageW(instance_, ResourceName(iconId_), IMAGE_ICON, iconSize, iconSize,
                                                   LR_DEFAULTCOLOR)));
     if (!icon) ThrowLastError("LoadImageW");
     SendMessageW(Item(Control::AppIcon), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
     icon_ = std::move(icon);
+}
 
-    PlaceFormControls(dialog_, dpi_);
+void RunAsDialog::LayOut() {
+    const SIZE client = PlaceFormControls(dialog_, dpi_, font_.Get());
+    SizeFormToClientArea(dialog_, client, dpi_);
 }
 
 void RunAsDialog::Show() {

@@ -54,8 +54,10 @@ private:
     void OnDestroy() noexcept;
     INT_PTR OnControlColor(HWND control, HDC dc) const;
 
-    void CreateControls();  // and the text boxes' and option buttons' settings
-    void ApplyDpi();        // font, icon and places for dpi_
+    void CreateControls();  // in font_ at dpi_, and the text boxes' and option buttons' settings
+    void ApplyFont();       // for dpi_
+    void ApplyIcon();       // for dpi_
+    void LayOut();          // places and size for dpi_, fitted to the captions in font_
     void Show();
     void MoveTabStopToSelectedOption();
 
