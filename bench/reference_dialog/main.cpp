@@ -52,7 +52,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const auto dialogTemplate = quenvix::bench::EmptyDialogTemplate(L"Empty dialog");
-    const auto result = DialogBoxIndirectParamW(
-        instance, reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()), nullptr, DialogProc, 0);
+    const auto result = DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(dialogTemplate.data()),
+                                                nullptr, DialogProc, 0);
     return result == -1 ? 1 : 0;
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/win32/unique_handle.h"
 #include "common/win32/windows_headers.h"
 #include "memory_footprint.h"
-#include "common/win32/unique_handle.h"
 
 namespace quenvix::bench {
 

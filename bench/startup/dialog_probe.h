@@ -9,8 +9,8 @@
 namespace quenvix::bench {
 
 struct ProbeResult {
-    double readyMilliseconds = 0;        // CreateProcessW to dialog visible and input idle
-    MemoryFootprint memory;              // read while the dialog is open
+    double readyMilliseconds = 0;  // CreateProcessW to dialog visible and input idle
+    MemoryFootprint memory;        // read while the dialog is open
 };
 
 // Nothing when the dialog did not appear in time or the process did not end after Esc.

@@ -62,10 +62,12 @@ int wmain(int argc, wchar_t** argv) {
             continue;
         }
         const Summary ready = Summarise(series[i].ready);
-        std::printf("startup %s runs=%zu median_ms=%.2f min_ms=%.2f max_ms=%.2f peak_ws=%.0f private=%.0f private_from=%s times_ms=",
-                    subjects[i].name.c_str(), series[i].ready.size(), ready.median, ready.minimum, ready.maximum,
-                    Summarise(series[i].peakWorkingSet).median, Summarise(series[i].privateBytes).median,
-                    series[i].privateFromCounters ? "counters" : "address_space");
+        std::printf(
+            "startup %s runs=%zu median_ms=%.2f min_ms=%.2f max_ms=%.2f peak_ws=%.0f private=%.0f private_from=%s "
+            "times_ms=",
+            subjects[i].name.c_str(), series[i].ready.size(), ready.median, ready.minimum, ready.maximum,
+            Summarise(series[i].peakWorkingSet).median, Summarise(series[i].privateBytes).median,
+            series[i].privateFromCounters ? "counters" : "address_space");
         for (std::size_t run = 0; run < series[i].ready.size(); ++run) {
             std::printf("%s%.2f", run == 0 ? "" : ",", series[i].ready[run]);
         }

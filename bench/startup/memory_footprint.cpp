@@ -9,8 +9,7 @@ namespace {
 std::uint64_t CommittedPrivateBytes(HANDLE process) {
     std::uint64_t total = 0;
     MEMORY_BASIC_INFORMATION region{};
-    for (const char* address = nullptr;
-         VirtualQueryEx(process, address, &region, sizeof region) == sizeof region;
+    for (const char* address = nullptr; VirtualQueryEx(process, address, &region, sizeof region) == sizeof region;
          address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
         if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
     }

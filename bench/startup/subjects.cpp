@@ -23,7 +23,8 @@ Subject Make(std::string name, const std::wstring& directory, const wchar_t* fil
 std::vector<Subject> Subjects() {
     const std::wstring directory = OwnDirectory();
     return {
-        Make("QuenvixW", directory, L"QuenvixW.exe", L"\u5225\u306e\u30e6\u30fc\u30b6\u30fc\u3068\u3057\u3066\u5b9f\u884c"),
+        Make("QuenvixW", directory, L"QuenvixW.exe",
+             L"\u5225\u306e\u30e6\u30fc\u30b6\u30fc\u3068\u3057\u3066\u5b9f\u884c"),
         Make("plain_dialog", directory, L"quenvix_reference_resource_dialog.exe", L"Plain dialog"),
         Make("empty_dialog", directory, L"quenvix_reference_dialog.exe", L"Empty dialog"),
         Make("credential_prompt", directory, L"quenvix_reference_credui.exe", L"Credential prompt"),

@@ -7,10 +7,10 @@
 namespace quenvix::bench {
 
 struct Subject {
-    std::string name;             // how the results name it (ASCII)
-    std::wstring path;            // the executable
-    std::wstring commandLine;     // writable copy is made per start
-    std::wstring caption;         // title of the dialog that counts as "shown"
+    std::string name;          // how the results name it (ASCII)
+    std::wstring path;         // the executable
+    std::wstring commandLine;  // writable copy is made per start
+    std::wstring caption;      // title of the dialog that counts as "shown"
 };
 
 // QuenvixW.exe first, then the plain resource dialog with the same controls, the empty

@@ -16,9 +16,7 @@ public:
     std::uint8_t TakeByte() noexcept { return pos_ < size_ ? data_[pos_++] : std::uint8_t{0}; }
 
     // A length byte (taken modulo maxUnits + 1), then that many units, fewer at the end.
-    std::u16string TakeText(std::size_t maxUnits) {
-        return TakeUnits(TakeByte() % (maxUnits + 1));
-    }
+    std::u16string TakeText(std::size_t maxUnits) { return TakeUnits(TakeByte() % (maxUnits + 1)); }
 
     // Every whole unit left; an odd last byte is dropped.
     std::u16string TakeRest() { return TakeUnits(size_); }

@@ -106,10 +106,10 @@ LaunchRequest ReferenceRequest(const std::vector<std::u16string>& tokens) {
         for (char16_t& c : lower) {
             if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
         }
-        std::u16string* field = lower == u"/user" ? &request.user
+        std::u16string* field = lower == u"/user"       ? &request.user
                                 : lower == u"/password" ? &request.password
-                                : lower == u"/domain" ? &request.domain
-                                : nullptr;
+                                : lower == u"/domain"   ? &request.domain
+                                                        : nullptr;
         if (field != nullptr) {
             if (!last) *field = valueFollows ? tokens[i + 1] : std::u16string();
             if (valueFollows) ++i;

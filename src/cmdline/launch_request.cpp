@@ -17,10 +17,14 @@ bool IsSwitch(std::u16string_view token) noexcept { return !token.empty() && tok
 
 std::u16string* FieldOf(KnownSwitch known, LaunchRequest& request) noexcept {
     switch (known) {
-        case KnownSwitch::User: return &request.user;
-        case KnownSwitch::Password: return &request.password;
-        case KnownSwitch::Domain: return &request.domain;
-        case KnownSwitch::None: break;
+    case KnownSwitch::User:
+        return &request.user;
+    case KnownSwitch::Password:
+        return &request.password;
+    case KnownSwitch::Domain:
+        return &request.domain;
+    case KnownSwitch::None:
+        break;
     }
     return nullptr;
 }
@@ -34,8 +38,8 @@ void AppendOption(std::u16string& options, std::u16string_view piece) {
 
 void ParseLaunchRequest(std::u16string commandLine, LaunchRequest& request) {
     std::vector<std::u16string> tokens;
-    const std::int32_t count = SplitTokens(std::move(commandLine), tokens,
-                                           std::vector<std::u16string>{u" ", u"\t"}, std::u16string(u"\""));
+    const std::int32_t count =
+        SplitTokens(std::move(commandLine), tokens, std::vector<std::u16string>{u" ", u"\t"}, std::u16string(u"\""));
     request = LaunchRequest{};
     if (count <= 0) return;
 

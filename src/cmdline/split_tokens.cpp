@@ -39,8 +39,8 @@ std::int32_t DimensionLength(const CharSetArgument& value, std::int32_t dimensio
 // A std::vector can always be resized, so the "token array cannot be resized" failure
 // (error 13) has no counterpart here.
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, so that `tokens` may hold `text` itself
-std::int32_t SplitTokens(std::u16string text, std::vector<std::u16string>& tokens,
-                         const CharSetArgument& delimiters, const CharSetArgument& quotes) {
+std::int32_t SplitTokens(std::u16string text, std::vector<std::u16string>& tokens, const CharSetArgument& delimiters,
+                         const CharSetArgument& quotes) {
     const std::u16string_view line = TrimSpaces(text);
     // Positions and the count are 32-bit; a longer text cannot be scanned.
     if (line.size() > static_cast<std::size_t>(kMaxInt32)) throw std::length_error("text too long to split");
@@ -58,28 +58,28 @@ std::int32_t SplitTokens(std::u16string text, std::vector<std::u16string>& token
     while (position < line.size()) {
         const char16_t c = line[position];
         switch (state) {
-            case ScanState::BetweenTokens:
-                // The delimiter test comes first, so a character in both sets never opens a quote.
-                if (!delimiterSet.Contains(c)) {
-                    tokenStart = position;
-                    openQuote = c;
-                    state = quoteSet.Contains(c) ? ScanState::Quoted : ScanState::Unquoted;
-                }
+        case ScanState::BetweenTokens:
+            // The delimiter test comes first, so a character in both sets never opens a quote.
+            if (!delimiterSet.Contains(c)) {
+                tokenStart = position;
+                openQuote = c;
+                state = quoteSet.Contains(c) ? ScanState::Quoted : ScanState::Unquoted;
+            }
+            ++position;
+            break;
+        case ScanState::Unquoted:
+            if (delimiterSet.Contains(c) || quoteSet.Contains(c)) {
+                // Not consumed: looked at again between tokens.
+                tokens.emplace_back(line.substr(tokenStart, position - tokenStart));
+                state = ScanState::BetweenTokens;
+            } else {
                 ++position;
-                break;
-            case ScanState::Unquoted:
-                if (delimiterSet.Contains(c) || quoteSet.Contains(c)) {
-                    // Not consumed: looked at again between tokens.
-                    tokens.emplace_back(line.substr(tokenStart, position - tokenStart));
-                    state = ScanState::BetweenTokens;
-                } else {
-                    ++position;
-                }
-                break;
-            case ScanState::Quoted:
-                if (c == openQuote) state = ScanState::Unquoted;
-                ++position;
-                break;
+            }
+            break;
+        case ScanState::Quoted:
+            if (c == openQuote) state = ScanState::Unquoted;
+            ++position;
+            break;
         }
     }
     if (state != ScanState::BetweenTokens) tokens.emplace_back(line.substr(tokenStart));

@@ -33,7 +33,9 @@ struct WipingAllocator {
         Upstream{}.deallocate(p, n);
     }
     template <typename U, typename V>
-    bool operator==(const WipingAllocator<U, V>&) const noexcept { return true; }
+    bool operator==(const WipingAllocator<U, V>&) const noexcept {
+        return true;
+    }
 };
 
 class SecretText {
@@ -45,11 +47,18 @@ public:
     SecretText(const SecretText& other) : text_(other.text_) {}
     SecretText(SecretText&& other) noexcept : text_(std::move(other.text_)) { other.Wipe(); }
     SecretText& operator=(const SecretText& other) {
-        if (this != &other) { Wipe(); text_ = other.text_; }
+        if (this != &other) {
+            Wipe();
+            text_ = other.text_;
+        }
         return *this;
     }
     SecretText& operator=(SecretText&& other) noexcept {
-        if (this != &other) { Wipe(); text_ = std::move(other.text_); other.Wipe(); }
+        if (this != &other) {
+            Wipe();
+            text_ = std::move(other.text_);
+            other.Wipe();
+        }
         return *this;
     }
     ~SecretText() { Wipe(); }
@@ -61,8 +70,14 @@ public:
     // Writable, NUL-terminated: what CreateProcessW wants for its command line.
     char16_t* Data() noexcept { return text_.data(); }
 
-    SecretText& Append(std::u16string_view more) { text_.append(more.begin(), more.end()); return *this; }
-    SecretText& Append(char16_t c) { text_.push_back(c); return *this; }
+    SecretText& Append(std::u16string_view more) {
+        text_.append(more.begin(), more.end());
+        return *this;
+    }
+    SecretText& Append(char16_t c) {
+        text_.push_back(c);
+        return *this;
+    }
     void Reserve(std::size_t n) { text_.reserve(n); }
     // Grows with NUL characters or shortens; shortening keeps the buffer.
     void Resize(std::size_t n) { text_.resize(n); }

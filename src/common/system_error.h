@@ -12,7 +12,9 @@ class SystemError : public std::runtime_error {
 public:
     SystemError(const char* operation, std::uint32_t code, std::u16string description)
         : std::runtime_error(std::string(operation) + " failed with system error " + std::to_string(code)),
-          operation_(operation), code_(code), description_(std::move(description)) {}
+          operation_(operation),
+          code_(code),
+          description_(std::move(description)) {}
 
     // A string literal: the function that failed.
     const char* Operation() const noexcept { return operation_; }

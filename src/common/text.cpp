@@ -13,8 +13,7 @@ std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from, st
     std::u16string result;
     result.reserve(text.size());
     std::size_t start = 0;
-    for (auto hit = text.find(from); !from.empty() && hit != std::u16string_view::npos;
-         hit = text.find(from, start)) {
+    for (auto hit = text.find(from); !from.empty() && hit != std::u16string_view::npos; hit = text.find(from, start)) {
         result.append(text.substr(start, hit - start)).append(to);
         start = hit + from.size();
     }

@@ -28,11 +28,23 @@ Control CredentialBox(int index) { return Item(kCredentialBoxes, index); }
 
 int IndexOf(Control control) {
     switch (control) {
-        case Control::CurrentAccountOption: case Control::UserLabel: case Control::UserBox: return 0;
-        case Control::EnteredUserOption: case Control::PasswordLabel: case Control::PasswordBox: return 1;
-        case Control::DomainLabel: case Control::DomainBox: return 2;
-        case Control::CautionLabel: case Control::OkButton: case Control::CancelButton:
-        case Control::CredentialsFrame: case Control::AppIcon: break;
+    case Control::CurrentAccountOption:
+    case Control::UserLabel:
+    case Control::UserBox:
+        return 0;
+    case Control::EnteredUserOption:
+    case Control::PasswordLabel:
+    case Control::PasswordBox:
+        return 1;
+    case Control::DomainLabel:
+    case Control::DomainBox:
+        return 2;
+    case Control::CautionLabel:
+    case Control::OkButton:
+    case Control::CancelButton:
+    case Control::CredentialsFrame:
+    case Control::AppIcon:
+        break;
     }
     return -1;
 }

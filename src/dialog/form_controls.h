@@ -13,9 +13,14 @@ enum class Control {
     CautionLabel,
     CurrentAccountOption,  // run the program as the current account
     EnteredUserOption,     // run it as the user entered below
-    UserLabel, PasswordLabel, DomainLabel,
-    UserBox, PasswordBox, DomainBox,
-    OkButton, CancelButton,
+    UserLabel,
+    PasswordLabel,
+    DomainLabel,
+    UserBox,
+    PasswordBox,
+    DomainBox,
+    OkButton,
+    CancelButton,
     CredentialsFrame,
     AppIcon,
 };

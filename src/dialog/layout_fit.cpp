@@ -135,12 +135,14 @@ FittedLayout FitLayout(std::span<const FitItem> items, PixelSize designClient, F
                 const PixelRect& otherPlace = places[j];
                 // Below `other` in a column: keep clear of it, and move at least as far as it moved.
                 if (other.Bottom() <= design.top && OverlapHorizontally(other, design)) {
-                    changed |= Raise(place.top, otherPlace.Bottom() + std::min(design.top - other.Bottom(), limits.gap));
+                    changed |=
+                        Raise(place.top, otherPlace.Bottom() + std::min(design.top - other.Bottom(), limits.gap));
                     changed |= Raise(place.top, design.top + otherPlace.top - other.top);
                 }
                 // Right of `other` in a row: the same sideways.
                 if (other.Right() <= design.left && OverlapVertically(other, design)) {
-                    changed |= Raise(place.left, otherPlace.Right() + std::min(design.left - other.Right(), limits.gap));
+                    changed |=
+                        Raise(place.left, otherPlace.Right() + std::min(design.left - other.Right(), limits.gap));
                     changed |= Raise(place.left, design.left + otherPlace.left - other.left);
                 }
             }

@@ -32,9 +32,7 @@ void RunAsForm::Load() {
     }
 }
 
-void RunAsForm::ShowUsage() {
-    host_.ShowMessage(UsageMessage(host_.ExecutableName()), MessageStyle::Information);
-}
+void RunAsForm::ShowUsage() { host_.ShowMessage(UsageMessage(host_.ExecutableName()), MessageStyle::Information); }
 
 void RunAsForm::OptionClicked(int index) { EnableCredentials(index == 1); }
 

@@ -29,9 +29,7 @@ bool StandsInOwnQuotes(std::u16string_view value) noexcept {
     return trailingBackslashes % 2 == 0;
 }
 
-bool PassesAsWritten(std::u16string_view value) noexcept {
-    return !NeedsQuotes(value) || StandsInOwnQuotes(value);
-}
+bool PassesAsWritten(std::u16string_view value) noexcept { return !NeedsQuotes(value) || StandsInOwnQuotes(value); }
 
 // The quoted form, handed to `put(unit, count)` piece by piece, so that measuring and
 // writing cannot disagree. Backslashes matter only in runs that end at a quote or at the
@@ -97,9 +95,8 @@ void AppendExactArgument(SecretText& commandLine, std::u16string_view value) {
     });
 }
 
-SecretText ComposeQuenvixCommandLine(std::u16string_view user, std::u16string_view password,
-                                     std::u16string_view domain, std::u16string_view options,
-                                     std::u16string_view program) {
+SecretText ComposeQuenvixCommandLine(std::u16string_view user, std::u16string_view password, std::u16string_view domain,
+                                     std::u16string_view options, std::u16string_view program) {
     std::size_t size = kToolName.size() + kUserSwitch.size() + ArgumentLength(user);
     if (!password.empty()) size += kPasswordSwitch.size() + ArgumentLength(password);
     if (!domain.empty()) size += kDomainSwitch.size() + ArgumentLength(domain);

@@ -25,8 +25,7 @@ void AppendExactArgument(SecretText& commandLine, std::u16string_view value);
 
 // "Quenvix /user U[ /password P][ /domain D] <options> <program>", where `options` is
 // empty or begins with its own space; user and domain already trimmed.
-SecretText ComposeQuenvixCommandLine(std::u16string_view user, std::u16string_view password,
-                                     std::u16string_view domain, std::u16string_view options,
-                                     std::u16string_view program);
+SecretText ComposeQuenvixCommandLine(std::u16string_view user, std::u16string_view password, std::u16string_view domain,
+                                     std::u16string_view options, std::u16string_view program);
 
 }  // namespace quenvix

@@ -19,7 +19,9 @@ class StartFailure : public RuntimeError {
 public:
     StartFailure(std::u16string what, std::uint32_t systemCode, std::u16string reason)
         : RuntimeError(kErrorFileNotFound),
-          what_(std::move(what)), systemCode_(systemCode), reason_(std::move(reason)) {}
+          what_(std::move(what)),
+          systemCode_(systemCode),
+          reason_(std::move(reason)) {}
     const std::u16string& What() const noexcept { return what_; }  // e.g. the program's name
     std::uint32_t SystemCode() const noexcept { return systemCode_; }
     const std::u16string& Reason() const noexcept { return reason_; }  // Japanese, for the user

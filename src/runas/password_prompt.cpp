@@ -26,10 +26,16 @@ PromptResult PromptForPassword(PasswordConsole& console) {
             result.outcome = PromptOutcome::EchoNotHidden;
         } else {
             switch (console.ReadLine(result.password)) {
-                case LineResult::Read: result.outcome = PromptOutcome::Entered; break;
-                case LineResult::Cancelled: result.outcome = PromptOutcome::Cancelled; break;
-                case LineResult::Ended:
-                case LineResult::Failed: result.outcome = PromptOutcome::Failed; break;
+            case LineResult::Read:
+                result.outcome = PromptOutcome::Entered;
+                break;
+            case LineResult::Cancelled:
+                result.outcome = PromptOutcome::Cancelled;
+                break;
+            case LineResult::Ended:
+            case LineResult::Failed:
+                result.outcome = PromptOutcome::Failed;
+                break;
             }
         }
     }

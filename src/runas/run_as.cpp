@@ -30,8 +30,8 @@ public:
     std::uint32_t Perform() {
         const std::optional<std::u16string> application = ResolveProgram();
         if (!application) return kExitStartFailed;
-        const std::u16string folder = request_.workingFolder ? ports_.locator.FullPath(*request_.workingFolder)
-                                                             : ports_.locator.CurrentFolder();
+        const std::u16string folder =
+            request_.workingFolder ? ports_.locator.FullPath(*request_.workingFolder) : ports_.locator.CurrentFolder();
         SecretText commandLine = ComposeProgramCommandLine(request_.program, request_.programArguments);
         if (commandLine.Size() > kMaxLogonCommandLine) {
             ports_.reporter.ReportError(CommandLineTooLongText(commandLine.Size()));

@@ -50,52 +50,49 @@ std::u16string Compose(std::u16string_view what, std::u16string_view advice, std
 
 }  // namespace
 
-std::u16string UsageErrorText(std::u16string_view problem) {
-    return Join({problem, u"\r\n\r\n", RunAsSynopsis()});
-}
+std::u16string UsageErrorText(std::u16string_view problem) { return Join({problem, u"\r\n\r\n", RunAsSynopsis()}); }
 
 std::u16string StartFailureText(const StartContext& context, std::uint32_t systemCode, std::u16string_view systemText) {
     const std::u16string account = Quoted(context.account);
     const std::u16string program = Quoted(context.program);
     switch (systemCode) {
-        case 0:
-            return Compose(Join({account, u"としてログオンできませんでした。"}),
-                           u"ユーザー名、ドメイン、パスワードを確かめて、もう一度実行してください。", 0, systemText);
-        case kErrorLogonFailure:
-            return Compose(Join({account, u"としてログオンできませんでした。ユーザー名またはパスワードが正しくありません。"}),
-                           u"ユーザー名、ドメイン、パスワード (大文字と小文字) を確かめて、もう一度実行してください。",
-                           systemCode, systemText);
-        case kErrorAccountRestriction:
-            return Compose(Join({account, u"はアカウントの制限によりログオンできませんでした。"}),
-                           u"パスワードが空のアカウントでは、ほかのユーザーとしての実行はできません。"
-                           u"パスワードを設定するか、ログオン時間などの制限を管理者に確かめてください。",
-                           systemCode, systemText);
-        case kErrorLogonTypeNotGranted:
-            return Compose(Join({account, u"には、このコンピューターへのログオンが許可されていません。"}),
-                           u"このユーザーに「ローカル ログオンを許可」の権利を与えるよう、管理者に依頼してください。",
-                           systemCode, systemText);
-        case kErrorServiceDisabled:
-        case kErrorServiceNotActive:
-            return Compose(u"Secondary Logon サービスが停止しているか、無効になっているため、起動できませんでした。",
-                           u"「サービス」で Secondary Logon (seclogon) のスタートアップの種類を「手動」にし、"
-                           u"サービスを開始してから、もう一度実行してください。",
-                           systemCode, systemText);
-        case kErrorDirectory:
-            return Compose(Join({u"作業フォルダー", Quoted(context.folder), u"を", account, u"で使えません。"}),
-                           u"このユーザーがアクセスできるフォルダーを /dir で指定してください。", systemCode,
-                           systemText);
-        case kErrorFileNotFound:
-        case kErrorPathNotFound:
-            return Compose(Join({u"プログラム", program, u"が見つかりません。"}),
-                           Join({u"パスを確かめてください。", account, u"からそのファイルを読める必要があります。"}),
-                           systemCode, systemText);
-        case kErrorElevationRequired:
-            return Compose(Join({u"プログラム", program, u"は管理者への昇格が必要なため、起動できませんでした。"}),
-                           u"昇格が必要なプログラムは、ほかのユーザーとしては直接起動できません。", systemCode,
-                           systemText);
-        default:
-            return Compose(Join({u"プログラム", program, u"を", account, u"として起動できませんでした。"}), u"",
-                           systemCode, systemText);
+    case 0:
+        return Compose(Join({account, u"としてログオンできませんでした。"}),
+                       u"ユーザー名、ドメイン、パスワードを確かめて、もう一度実行してください。", 0, systemText);
+    case kErrorLogonFailure:
+        return Compose(
+            Join({account, u"としてログオンできませんでした。ユーザー名またはパスワードが正しくありません。"}),
+            u"ユーザー名、ドメイン、パスワード (大文字と小文字) を確かめて、もう一度実行してください。", systemCode,
+            systemText);
+    case kErrorAccountRestriction:
+        return Compose(Join({account, u"はアカウントの制限によりログオンできませんでした。"}),
+                       u"パスワードが空のアカウントでは、ほかのユーザーとしての実行はできません。"
+                       u"パスワードを設定するか、ログオン時間などの制限を管理者に確かめてください。",
+                       systemCode, systemText);
+    case kErrorLogonTypeNotGranted:
+        return Compose(Join({account, u"には、このコンピューターへのログオンが許可されていません。"}),
+                       u"このユーザーに「ローカル ログオンを許可」の権利を与えるよう、管理者に依頼してください。",
+                       systemCode, systemText);
+    case kErrorServiceDisabled:
+    case kErrorServiceNotActive:
+        return Compose(u"Secondary Logon サービスが停止しているか、無効になっているため、起動できませんでした。",
+                       u"「サービス」で Secondary Logon (seclogon) のスタートアップの種類を「手動」にし、"
+                       u"サービスを開始してから、もう一度実行してください。",
+                       systemCode, systemText);
+    case kErrorDirectory:
+        return Compose(Join({u"作業フォルダー", Quoted(context.folder), u"を", account, u"で使えません。"}),
+                       u"このユーザーがアクセスできるフォルダーを /dir で指定してください。", systemCode, systemText);
+    case kErrorFileNotFound:
+    case kErrorPathNotFound:
+        return Compose(Join({u"プログラム", program, u"が見つかりません。"}),
+                       Join({u"パスを確かめてください。", account, u"からそのファイルを読める必要があります。"}),
+                       systemCode, systemText);
+    case kErrorElevationRequired:
+        return Compose(Join({u"プログラム", program, u"は管理者への昇格が必要なため、起動できませんでした。"}),
+                       u"昇格が必要なプログラムは、ほかのユーザーとしては直接起動できません。", systemCode, systemText);
+    default:
+        return Compose(Join({u"プログラム", program, u"を", account, u"として起動できませんでした。"}), u"", systemCode,
+                       systemText);
     }
 }
 
@@ -114,19 +111,21 @@ std::u16string CommandLineTooLongText(std::size_t length) {
 
 std::u16string PromptFailureText(PromptOutcome outcome) {
     switch (outcome) {
-        case PromptOutcome::Cancelled: return u"パスワードの入力が取り消されました。何も起動していません。";
-        case PromptOutcome::EchoNotHidden:
-            return u"入力した文字を隠せないため、パスワードを読み取りませんでした。何も起動していません。\r\n"
-                   u"/password でパスワードを指定してください。";
-        case PromptOutcome::Entered:
-        case PromptOutcome::Failed: break;
+    case PromptOutcome::Cancelled:
+        return u"パスワードの入力が取り消されました。何も起動していません。";
+    case PromptOutcome::EchoNotHidden:
+        return u"入力した文字を隠せないため、パスワードを読み取りませんでした。何も起動していません。\r\n"
+               u"/password でパスワードを指定してください。";
+    case PromptOutcome::Entered:
+    case PromptOutcome::Failed:
+        break;
     }
     return u"パスワードを読み取れませんでした。何も起動していません。";
 }
 
 std::u16string WaitFailureText(std::u16string_view program, std::uint32_t systemCode, std::u16string_view systemText) {
-    return Compose(Join({u"プログラム", Quoted(program), u"は起動しましたが、終了を待てませんでした。"}), u"", systemCode,
-                   systemText);
+    return Compose(Join({u"プログラム", Quoted(program), u"は起動しましたが、終了を待てませんでした。"}), u"",
+                   systemCode, systemText);
 }
 
 }  // namespace quenvix

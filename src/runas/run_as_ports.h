@@ -33,7 +33,7 @@ struct LogonStart {
 
 struct WaitResult {
     bool ended = false;
-    std::uint32_t exitCode = 0;   // when ended
+    std::uint32_t exitCode = 0;    // when ended
     std::uint32_t systemCode = 0;  // when not
 };
 
@@ -45,7 +45,7 @@ public:
 
 struct LogonStartResult {
     std::unique_ptr<StartedProgram> program;  // none: the logon or the start failed
-    std::uint32_t systemCode = 0;              // why, when it failed; 0 when the system gave no reason
+    std::uint32_t systemCode = 0;             // why, when it failed; 0 when the system gave no reason
 };
 
 class LogonStarter {

@@ -16,10 +16,17 @@ struct SwitchName {
 };
 
 constexpr SwitchName kSwitches[] = {
-    {u"/user", Switch::User},       {u"/password", Switch::Password}, {u"/domain", Switch::Domain},
-    {u"/dir", Switch::Dir},         {u"/noprofile", Switch::NoProfile}, {u"/netonly", Switch::NetOnly},
-    {u"/env", Switch::Env},         {u"/wait", Switch::Wait},         {u"/?", Switch::Help},
-    {u"/help", Switch::Help},       {u"-h", Switch::Help},
+    {u"/user", Switch::User},
+    {u"/password", Switch::Password},
+    {u"/domain", Switch::Domain},
+    {u"/dir", Switch::Dir},
+    {u"/noprofile", Switch::NoProfile},
+    {u"/netonly", Switch::NetOnly},
+    {u"/env", Switch::Env},
+    {u"/wait", Switch::Wait},
+    {u"/?", Switch::Help},
+    {u"/help", Switch::Help},
+    {u"-h", Switch::Help},
 };
 
 Switch Recognise(std::u16string_view token) noexcept {

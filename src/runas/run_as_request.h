@@ -19,7 +19,7 @@ struct RunAsRequest {
     bool currentEnvironment = false;
     bool wait = false;
     std::optional<std::u16string> workingFolder;
-    std::u16string program;                // as given
+    std::u16string program;  // as given
     std::vector<SecretText> programArguments;
 };
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "dialog/win32/control_ids.h"
-#include "launch_sandbox.h"
 #include "driver/dialog_process.h"
+#include "launch_sandbox.h"
 
 namespace quenvix::e2e {
 namespace {

@@ -17,7 +17,9 @@ constexpr int kLabels[] = {id::kUserLabel, id::kPasswordLabel, id::kDomainLabel}
 
 class DialogFields : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on EnteredUserOption"; }
+    void SetUp() override {
+        ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on EnteredUserOption";
+    }
 
     void TabTo(int box, std::initializer_list<WORD> modifiers = {}) {
         dialog_.Press(VK_TAB, modifiers);
@@ -31,10 +33,8 @@ protected:
     }
 
     void ExpectCredentialsEnabled(bool enabled) const {
-        for (const int control : kLabels)
-            EXPECT_EQ(dialog_.IsEnabled(control), enabled) << ControlName(control);
-        for (const int control : kBoxes)
-            EXPECT_EQ(dialog_.IsEnabled(control), enabled) << ControlName(control);
+        for (const int control : kLabels) EXPECT_EQ(dialog_.IsEnabled(control), enabled) << ControlName(control);
+        for (const int control : kBoxes) EXPECT_EQ(dialog_.IsEnabled(control), enabled) << ControlName(control);
     }
 
     void ExpectTextsUnchanged() const {
@@ -90,13 +90,15 @@ TEST_F(DialogFields, ClickIntoABoxPutsTheCaretWhereClickedWithoutSelecting) {
 
 TEST_F(DialogFields, OptionsDisableAndEnableTheCredentialsKeepingTheirTexts) {
     dialog_.Click(id::kCurrentAccountOption);
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kCurrentAccountOption); })) << "the click did not select CurrentAccountOption";
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kCurrentAccountOption); }))
+        << "the click did not select CurrentAccountOption";
     ASSERT_TRUE(WaitUntil([&] { return !dialog_.IsEnabled(id::kDomainBox); })) << "the boxes stayed enabled";
     ExpectCredentialsEnabled(false);
     ExpectTextsUnchanged();
 
     dialog_.Click(id::kEnteredUserOption);
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); })) << "the click did not select EnteredUserOption";
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); }))
+        << "the click did not select EnteredUserOption";
     ASSERT_TRUE(WaitUntil([&] { return dialog_.IsEnabled(id::kDomainBox); })) << "the boxes stayed disabled";
     ExpectCredentialsEnabled(true);
     ExpectTextsUnchanged();

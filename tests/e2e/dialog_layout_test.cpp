@@ -26,12 +26,18 @@ struct ControlPlace {
 };
 
 constexpr ControlPlace kPlaces[] = {
-    {id::kCautionLabel, 960, 120, 4875, 735}, {id::kCurrentAccountOption, 360, 1080, 5505, 195},
-    {id::kEnteredUserOption, 360, 1380, 3585, 195},     {id::kUserLabel, 390, 1740, 1050, 180},
-    {id::kUserBox, 1800, 1680, 3750, 330},    {id::kPasswordLabel, 390, 2160, 960, 180},
-    {id::kPasswordBox, 1800, 2100, 3750, 330},    {id::kDomainLabel, 390, 2580, 795, 180},
-    {id::kDomainBox, 1800, 2520, 3750, 330},    {id::kOkButton, 3000, 3240, 1320, 330},
-    {id::kCancelButton, 4440, 3240, 1320, 330}, {id::kCredentialsFrame, 150, 1440, 5595, 1635},
+    {id::kCautionLabel, 960, 120, 4875, 735},
+    {id::kCurrentAccountOption, 360, 1080, 5505, 195},
+    {id::kEnteredUserOption, 360, 1380, 3585, 195},
+    {id::kUserLabel, 390, 1740, 1050, 180},
+    {id::kUserBox, 1800, 1680, 3750, 330},
+    {id::kPasswordLabel, 390, 2160, 960, 180},
+    {id::kPasswordBox, 1800, 2100, 3750, 330},
+    {id::kDomainLabel, 390, 2580, 795, 180},
+    {id::kDomainBox, 1800, 2520, 3750, 330},
+    {id::kOkButton, 3000, 3240, 1320, 330},
+    {id::kCancelButton, 4440, 3240, 1320, 330},
+    {id::kCredentialsFrame, 150, 1440, 5595, 1635},
     {id::kAppIcon, 120, 120, 480, 480},
 };
 constexpr int kClientWidth = 5955;
@@ -95,7 +101,8 @@ void ExpectNoOverlapsButTheFramesTitle(const DialogProcess& dialog) {
         EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.cx && rect.bottom <= client.cy)
             << ControlName(place.id) << " leaves the client area";
         for (const ControlPlace& other : kPlaces) {
-            if (other.id <= place.id || place.id == id::kCredentialsFrame || other.id == id::kCredentialsFrame) continue;
+            if (other.id <= place.id || place.id == id::kCredentialsFrame || other.id == id::kCredentialsFrame)
+                continue;
             EXPECT_FALSE(Intersect(rect, dialog.ClientRectOf(other.id)))
                 << ControlName(place.id) << " and " << ControlName(other.id);
         }
@@ -128,7 +135,8 @@ protected:
         const RECT design = DesignRect(place);
         if (IsBoxLabel(place.id)) {
             const TextRoom room = Needed(place.id, 0x7FFF);
-            return room.width <= Pixels(1800 - place.left - kLabelGapTwips) && room.height <= design.bottom - design.top;
+            return room.width <= Pixels(1800 - place.left - kLabelGapTwips) &&
+                   room.height <= design.bottom - design.top;
         }
         const TextRoom room = Needed(place.id, design.right - design.left);
         return room.width <= design.right - design.left && room.height <= design.bottom - design.top;

@@ -24,23 +24,28 @@ void ExpectStops(DialogProcess& dialog, WORD key, std::initializer_list<WORD> mo
 
 void SelectCurrentAccountOption(DialogProcess& dialog) {
     dialog.Press('R', {VK_MENU});
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select CurrentAccountOption";
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); }))
+        << "Alt+R did not select CurrentAccountOption";
 }
 
 class DialogNavigation : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on EnteredUserOption"; }
+    void SetUp() override {
+        ASSERT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption)) << "the dialog did not start on EnteredUserOption";
+    }
     DialogProcess dialog_ = StartDialog(L"/user bob /password pw /domain LAB notepad");
 };
 
 TEST_F(DialogNavigation, TabVisitsEveryStopAndWrapsAround) {
     ExpectStops(dialog_, VK_TAB, {},
-                {id::kUserBox, id::kPasswordBox, id::kDomainBox, id::kOkButton, id::kCancelButton, id::kEnteredUserOption, id::kUserBox});
+                {id::kUserBox, id::kPasswordBox, id::kDomainBox, id::kOkButton, id::kCancelButton,
+                 id::kEnteredUserOption, id::kUserBox});
 }
 
 TEST_F(DialogNavigation, ShiftTabVisitsEveryStopBackwards) {
     ExpectStops(dialog_, VK_TAB, {VK_SHIFT},
-                {id::kCancelButton, id::kOkButton, id::kDomainBox, id::kPasswordBox, id::kUserBox, id::kEnteredUserOption, id::kCancelButton});
+                {id::kCancelButton, id::kOkButton, id::kDomainBox, id::kPasswordBox, id::kUserBox,
+                 id::kEnteredUserOption, id::kCancelButton});
 }
 
 TEST_F(DialogNavigation, WithTheCurrentAccountChosenTabSkipsTheDisabledBoxes) {
@@ -85,7 +90,8 @@ TEST_F(DialogNavigation, AltRAndAltFSwitchBetweenTheOptions) {
     EXPECT_TRUE(WaitUntil([&] { return !dialog_.IsEnabled(id::kUserBox); })) << "the boxes stayed enabled";
 
     dialog_.Press('F', {VK_MENU});
-    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); })) << "Alt+F did not select EnteredUserOption";
+    ASSERT_TRUE(WaitUntil([&] { return dialog_.IsChecked(id::kEnteredUserOption); }))
+        << "Alt+F did not select EnteredUserOption";
     EXPECT_FALSE(dialog_.IsChecked(id::kCurrentAccountOption));
     EXPECT_TRUE(dialog_.WaitForFocus(id::kEnteredUserOption));
     EXPECT_TRUE(WaitUntil([&] { return dialog_.IsEnabled(id::kUserBox); })) << "the boxes stayed disabled";

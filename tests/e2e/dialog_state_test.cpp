@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "dialog/win32/control_ids.h"
 #include "current_account.h"
+#include "dialog/win32/control_ids.h"
 #include "dialog_launcher.h"
 
 namespace quenvix::e2e {
@@ -63,7 +63,8 @@ TEST(DialogStart, SecondOptionIsSelectedFieldsEnabledAndFocused) {
     DialogProcess dialog = StartDialog(L"notepad");
     EXPECT_TRUE(dialog.IsChecked(id::kEnteredUserOption));
     EXPECT_FALSE(dialog.IsChecked(id::kCurrentAccountOption));
-    for (const int control : {id::kUserLabel, id::kPasswordLabel, id::kDomainLabel, id::kUserBox, id::kPasswordBox, id::kDomainBox})
+    for (const int control :
+         {id::kUserLabel, id::kPasswordLabel, id::kDomainLabel, id::kUserBox, id::kPasswordBox, id::kDomainBox})
         EXPECT_TRUE(dialog.IsEnabled(control)) << "control " << control;
     EXPECT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption)) << "focus is on control " << dialog.FocusedId();
 }

@@ -16,8 +16,8 @@ fs::path UniqueRoot() {
     static std::atomic<int> counter{0};
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH + 1, temp);
-    return fs::path(temp) / (L"quenvix-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                             std::to_wstring(counter++));
+    return fs::path(temp) /
+           (L"quenvix-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++));
 }
 
 void CopyRequired(const std::wstring& from, const fs::path& to) {

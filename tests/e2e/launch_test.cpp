@@ -43,7 +43,8 @@ protected:
 
     void SelectCurrentAccountOption(DialogProcess& dialog) {
         dialog.Press('R', {VK_MENU});
-        ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select CurrentAccountOption";
+        ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); }))
+            << "Alt+R did not select CurrentAccountOption";
     }
 
     // Waits for QuenvixW.exe and all it started to end; returns what was recorded.
@@ -97,8 +98,8 @@ TEST_F(Launch, CurrentUserWithoutDomainStartsTheProgramDirectly) {
 
 struct ToolCommandCase {
     const char* name;
-    std::wstring optionsBeforeProgram;  // of QuenvixW's command line
-    std::wstring typedUser;             // typed over the user box when not empty
+    std::wstring optionsBeforeProgram;   // of QuenvixW's command line
+    std::wstring typedUser;              // typed over the user box when not empty
     std::wstring expectedBeforeProgram;  // of Quenvix's command line
 };
 
@@ -124,10 +125,9 @@ TEST_P(LaunchThroughQuenvix, StartsQuenvixHiddenWithTheComposedCommandLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, LaunchThroughQuenvix,
-    testing::Values(
-        ToolCommandCase{"UserAndDomain", L"/user bob /domain LAB", L"", L"Quenvix /user bob /domain LAB  "},
-        ToolCommandCase{"PassedOnOptions", L"/x 1 /user bob", L"", L"Quenvix /user bob  /x 1 "},
-        ToolCommandCase{"TypedUserIsTrimmed", L"/user alice", L"  bob  ", L"Quenvix /user bob  "}),
+    testing::Values(ToolCommandCase{"UserAndDomain", L"/user bob /domain LAB", L"", L"Quenvix /user bob /domain LAB  "},
+                    ToolCommandCase{"PassedOnOptions", L"/x 1 /user bob", L"", L"Quenvix /user bob  /x 1 "},
+                    ToolCommandCase{"TypedUserIsTrimmed", L"/user alice", L"  bob  ", L"Quenvix /user bob  "}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Launch, OtherUserReachesQuenvixAsSeparateArguments) {
@@ -187,11 +187,10 @@ TEST_P(LaunchWithEmptyUser, StartsNothingAndEnds) {
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, LaunchWithEmptyUser,
-    testing::Values(EmptyUserCase{"Deleted", [](DialogProcess& d) { d.Press(VK_DELETE); }},
-                    EmptyUserCase{"OnlySpaces", [](DialogProcess& d) { d.Type(L"   "); }}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, LaunchWithEmptyUser,
+                         testing::Values(EmptyUserCase{"Deleted", [](DialogProcess& d) { d.Press(VK_DELETE); }},
+                                         EmptyUserCase{"OnlySpaces", [](DialogProcess& d) { d.Type(L"   "); }}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 struct StartFailureCase {
     const char* name;
@@ -233,12 +232,11 @@ TEST_P(LaunchFailure, ReportsTheErrorAndEnds) {
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Missing, LaunchFailure,
-    testing::Values(StartFailureCase{"Quenvix", false, true, false, false},
-                    StartFailureCase{"ProgramWithCurrentAccountOption", true, false, true, false},
-                    StartFailureCase{"ProgramForCurrentUser", true, false, false, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Missing, LaunchFailure,
+                         testing::Values(StartFailureCase{"Quenvix", false, true, false, false},
+                                         StartFailureCase{"ProgramWithCurrentAccountOption", true, false, true, false},
+                                         StartFailureCase{"ProgramForCurrentUser", true, false, false, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Launch, QuenvixOnlyInTheCurrentFolderIsNotRun) {
     sandbox_.InstallToolInCurrentFolder();

@@ -18,8 +18,8 @@ namespace {
 class OtherWindow {
 public:
     OtherWindow()
-        : window_(CreateWindowExW(0, L"STATIC", L"elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+        : window_(CreateWindowExW(0, L"STATIC", L"elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr)) {}
     OtherWindow(const OtherWindow&) = delete;
     OtherWindow& operator=(const OtherWindow&) = delete;
     ~OtherWindow() {
@@ -48,15 +48,19 @@ class StartFailureBox : public testing::TestWithParam<OwnerCase> {};
 TEST_P(StartFailureBox, IsOwnedByTheDialogWhichIsDisabledMeanwhile) {
     // No Quenvix.exe anywhere it is looked for: OK fails and says so.
     const LaunchSandbox sandbox;
-    DialogProcess dialog = DialogProcess::Start(sandbox.QuenvixWWith(L"/user bob /domain LAB " + sandbox.QuotedProgram()));
+    DialogProcess dialog =
+        DialogProcess::Start(sandbox.QuenvixWWith(L"/user bob /domain LAB " + sandbox.QuotedProgram()));
     OtherWindow other;
     if (GetParam().switchAwayFirst) {
         ASSERT_NE(other.Get(), nullptr);
-        ASSERT_TRUE(WaitUntil([&] {
-            SetForegroundWindow(other.Get());
-            PumpMessages();
-            return GetForegroundWindow() == other.Get();
-        }, std::chrono::seconds(5))) << "could not switch away from the dialog";
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                SetForegroundWindow(other.Get());
+                PumpMessages();
+                return GetForegroundWindow() == other.Get();
+            },
+            std::chrono::seconds(5)))
+            << "could not switch away from the dialog";
         PostMessageW(dialog.Window(), WM_COMMAND, MAKEWPARAM(control_id::kOkButton, BN_CLICKED),
                      reinterpret_cast<LPARAM>(dialog.Control(control_id::kOkButton)));
     } else {

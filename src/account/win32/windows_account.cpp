@@ -22,7 +22,9 @@ constexpr std::size_t kDomainBufferUnits = 256;
 using GetNetworkUserFunction = DWORD(APIENTRY*)(const wchar_t* resource, wchar_t* userName, DWORD* length);
 
 // A filled output buffer up to its first NUL, or the whole buffer when it holds none.
-std::u16string TextBeforeNul(std::u16string_view buffer) { return std::u16string(buffer.substr(0, buffer.find(u'\0'))); }
+std::u16string TextBeforeNul(std::u16string_view buffer) {
+    return std::u16string(buffer.substr(0, buffer.find(u'\0')));
+}
 
 }  // namespace
 

@@ -17,9 +17,9 @@ namespace {
 
 std::u16string FormatSystemMessage(DWORD code, DWORD language) {
     wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        code, language, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, language, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::u16string text;
     if (length != 0 && buffer != nullptr) text = ToU16({buffer, length});
     if (buffer != nullptr) LocalFree(buffer);
@@ -31,16 +31,24 @@ std::u16string FormatSystemMessage(DWORD code, DWORD language) {
 // no Japanese message table.
 std::u16string JapaneseTextOf(DWORD code) {
     switch (code) {
-    case ERROR_FILE_NOT_FOUND: return u"指定されたファイルが見つかりません。";
-    case ERROR_PATH_NOT_FOUND: return u"指定されたパスが見つかりません。";
-    case ERROR_ACCESS_DENIED: return u"アクセスが拒否されました。";
-    case ERROR_BAD_EXE_FORMAT: return u"有効な Win32 アプリケーションではありません。";
-    case ERROR_FILENAME_EXCED_RANGE: return u"ファイル名または拡張子が長すぎます。";
-    case ERROR_INVALID_PARAMETER: return u"パラメーターが間違っています。";
-    case ERROR_NOT_ENOUGH_MEMORY: return u"このコマンドを実行するのに十分な記憶域がありません。";
+    case ERROR_FILE_NOT_FOUND:
+        return u"指定されたファイルが見つかりません。";
+    case ERROR_PATH_NOT_FOUND:
+        return u"指定されたパスが見つかりません。";
+    case ERROR_ACCESS_DENIED:
+        return u"アクセスが拒否されました。";
+    case ERROR_BAD_EXE_FORMAT:
+        return u"有効な Win32 アプリケーションではありません。";
+    case ERROR_FILENAME_EXCED_RANGE:
+        return u"ファイル名または拡張子が長すぎます。";
+    case ERROR_INVALID_PARAMETER:
+        return u"パラメーターが間違っています。";
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return u"このコマンドを実行するのに十分な記憶域がありません。";
     case 740:  // ERROR_ELEVATION_REQUIRED, missing from some SDK headers
-         return u"要求された操作には管理者特権が必要です。";
-    default: return {};
+        return u"要求された操作には管理者特権が必要です。";
+    default:
+        return {};
     }
 }
 

@@ -9,10 +9,10 @@ DialogTemplate::DialogTemplate(DWORD style, DWORD exStyle, std::wstring_view cap
     };
     push32(style);
     push32(exStyle);
-    words_.push_back(0);  // no controls
+    words_.push_back(0);                              // no controls
     for (int i = 0; i < 4; ++i) words_.push_back(0);  // x, y, cx, cy: placed and sized later
-    words_.push_back(0);  // no menu
-    words_.push_back(0);  // the predefined dialog class
+    words_.push_back(0);                              // no menu
+    words_.push_back(0);                              // the predefined dialog class
     for (const wchar_t c : caption) words_.push_back(static_cast<WORD>(c));
     words_.push_back(0);
 }

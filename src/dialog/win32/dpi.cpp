@@ -17,9 +17,10 @@ using SetThreadDpiAwarenessContextFunction = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-using SetDialogDpiChangeBehaviorFunction = BOOL(WINAPI*)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
-using SetDialogControlDpiChangeBehaviorFunction =
-    BOOL(WINAPI*)(HWND, DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS, DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS);
+using SetDialogDpiChangeBehaviorFunction = BOOL(WINAPI*)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS,
+                                                         DIALOG_DPI_CHANGE_BEHAVIORS);
+using SetDialogControlDpiChangeBehaviorFunction = BOOL(WINAPI*)(HWND, DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS,
+                                                                DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS);
 
 // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2, without the header's C-style cast.
 DPI_AWARENESS_CONTEXT PerMonitorAwareV2() noexcept {
@@ -69,9 +70,9 @@ void KeepDialogFromRescalingItself(HWND dialog) noexcept {
 }
 
 void KeepControlFromRescalingItself(HWND control) noexcept {
-    if (const auto set =
-            UserFunction<SetDialogControlDpiChangeBehaviorFunction>("SetDialogControlDpiChangeBehavior")) {
-        const auto both = static_cast<DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS>(DCDC_DISABLE_FONT_UPDATE | DCDC_DISABLE_RELAYOUT);
+    if (const auto set = UserFunction<SetDialogControlDpiChangeBehaviorFunction>("SetDialogControlDpiChangeBehavior")) {
+        const auto both =
+            static_cast<DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS>(DCDC_DISABLE_FONT_UPDATE | DCDC_DISABLE_RELAYOUT);
         set(control, both, both);
     }
 }

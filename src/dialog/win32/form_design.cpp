@@ -29,6 +29,8 @@ constexpr DWORD kTextBoxEdge = WS_EX_CLIENTEDGE;
 // Each box label is as wide as its caption; the other texts keep their design size while
 // they fit in it (see FitRule).
 // CautionLabel has no access key, so an "&" in the account name it shows stays literal.
+// One row per control, kept as the table it is.
+// clang-format off
 constexpr std::array kDesign{
     ControlDesign{Control::CautionLabel, control_id::kCautionLabel, L"STATIC", SS_LEFT | SS_NOPREFIX | WS_GROUP, 0,
                   u"実行しようとしたプログラムのすべての機能を使う権限がない可能性があります。"
@@ -60,6 +62,7 @@ constexpr std::array kDesign{
     ControlDesign{Control::AppIcon, control_id::kAppIcon, L"STATIC", SS_ICON | SS_CENTERIMAGE | WS_GROUP, 0, u"",
                   {120, 120, 480, 480}},
 };
+// clang-format on
 
 }  // namespace
 

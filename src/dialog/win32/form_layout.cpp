@@ -7,9 +7,9 @@
 
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
+#include "dialog/layout_fit.h"
 #include "dialog/win32/dpi.h"
 #include "dialog/win32/form_design.h"
-#include "dialog/layout_fit.h"
 #include "dialog/win32/twips.h"
 
 namespace quenvix {
@@ -66,8 +66,7 @@ PixelRect DesignPixels(const TwipsRect& place, UINT dpi) noexcept {
 // (SS_LEFT draws with DT_WORDBREAK | DT_EXPANDTABS); a radio button puts its glyph
 // (SM_CXMENUCHECK wide, which is at least the glyph's size) and half a character before its
 // text and a focus rectangle around it; push buttons and edits have a 3-D edge all round.
-PixelSize NeededSize(const MeasuringContext& measure, HWND control, const ControlDesign& design, int width,
-                     UINT dpi) {
+PixelSize NeededSize(const MeasuringContext& measure, HWND control, const ControlDesign& design, int width, UINT dpi) {
     const TEXTMETRICW& metrics = measure.Metrics();
     const int edge = SystemMetricForDpi(SM_CYEDGE, dpi);
     const std::wstring_view windowClass = design.windowClass;
@@ -115,11 +114,10 @@ void CreateFormControls(HWND dialog, HINSTANCE instance, UINT dpi, HFONT font) {
     for (const auto& design : FormDesign()) {
         const std::wstring caption = ToWide(design.caption);
         const PixelRect place = DesignPixels(design.place, dpi);
-        const HWND control = CreateWindowExW(design.exStyle, design.windowClass, caption.c_str(),
-                                             WS_CHILD | WS_VISIBLE | design.style, place.left, place.top, place.width,
-                                             place.height, dialog,
-                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance,
-                                             nullptr);
+        const HWND control =
+            CreateWindowExW(design.exStyle, design.windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | design.style,
+                            place.left, place.top, place.width, place.height, dialog,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance, nullptr);
         if (control == nullptr) ThrowLastError("CreateWindowExW");
         KeepControlFromRescalingItself(control);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -10,6 +10,7 @@
 #include "common/runtime_error.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
+#include "dialog/unhandled_error.h"
 #include "dialog/win32/control_ids.h"
 #include "dialog/win32/dialog_template.h"
 #include "dialog/win32/dpi.h"
@@ -18,7 +19,6 @@
 #include "dialog/win32/form_font.h"
 #include "dialog/win32/form_layout.h"
 #include "dialog/win32/twips.h"
-#include "dialog/unhandled_error.h"
 
 namespace quenvix {
 
@@ -26,7 +26,6 @@ namespace {
 
 constexpr std::array kBoxes{Control::UserBox, Control::PasswordBox, Control::DomainBox};
 constexpr std::array kOptions{Control::CurrentAccountOption, Control::EnteredUserOption};
-
 
 // Colours with the high bit set name a system colour by its index in the low byte;
 // others are RGB values laid out as a COLORREF.
@@ -39,7 +38,7 @@ const wchar_t* ResourceName(int id) noexcept {
 }  // namespace
 
 RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account,
-                     ProcessStarter& starter)
+                         ProcessStarter& starter)
     : instance_(instance), iconId_(iconId), host_(host), form_(*this, host, account, starter) {
     for (auto& background : boxBackgrounds_) {
         background.color = GetSysColor(COLOR_WINDOW);
@@ -53,7 +52,8 @@ RunAsDialog::~RunAsDialog() {
 
 void RunAsDialog::Run() {
     // An owned window has no task bar button; the owner stays hidden.
-    owner_ = UniqueWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
+    owner_ =
+        UniqueWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
     if (!owner_) ThrowLastError("CreateWindowExW");
     const DialogTemplate dialogTemplate(kFormStyle, kFormExStyle, ToWide(kFormCaption));
     initialising_ = true;
@@ -145,9 +145,7 @@ void RunAsDialog::SetSelLength(Control box, std::int32_t length) {
     SendMessageW(window, EM_SETSEL, start, static_cast<LPARAM>(start) + length);
 }
 
-bool RunAsDialog::Value(Control option) const {
-    return SendMessageW(Item(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
+bool RunAsDialog::Value(Control option) const { return SendMessageW(Item(option), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void RunAsDialog::Unload() { endRequested_ = true; }
 
@@ -171,7 +169,7 @@ INT_PTR CALLBACK RunAsDialog::DialogProcedure(HWND dialog, UINT message, WPARAM 
 }
 
 LRESULT CALLBACK RunAsDialog::TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
-                                             DWORD_PTR formPointer) {
+                                               DWORD_PTR formPointer) {
     auto* const form = reinterpret_cast<RunAsDialog*>(formPointer);
     const int boxIndex = static_cast<int>(index);
     // Raised before the edit's own handling, so that a click into a box that lacks the
@@ -254,7 +252,8 @@ void RunAsDialog::OnCommand(int id, int code) {
         Raise([this] { form_.OkClicked(); });
     } else if (id == control_id::kCancelButton && code == BN_CLICKED) {
         Raise([this] { form_.CancelClicked(); });
-    } else if ((id == control_id::kCurrentAccountOption || id == control_id::kEnteredUserOption) && code == BN_CLICKED) {
+    } else if ((id == control_id::kCurrentAccountOption || id == control_id::kEnteredUserOption) &&
+               code == BN_CLICKED) {
         // Selecting by arrow key may report the click before the button is checked.
         CheckRadioButton(dialog_, control_id::kCurrentAccountOption, control_id::kEnteredUserOption, id);
         MoveTabStopToSelectedOption();
@@ -323,8 +322,8 @@ void RunAsDialog::ApplyFont() {
 
 void RunAsDialog::ApplyIcon() {
     const int iconSize = TwipsToPixels(DesignOf(Control::AppIcon).place.width, dpi_);
-    UniqueIcon icon(static_cast<HICON>(LoadImageW(instance_, ResourceName(iconId_), IMAGE_ICON, iconSize, iconSize,
-                                                  LR_DEFAULTCOLOR)));
+    UniqueIcon icon(static_cast<HICON>(
+        LoadImageW(instance_, ResourceName(iconId_), IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR)));
     if (!icon) ThrowLastError("LoadImageW");
     SendMessageW(Item(Control::AppIcon), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
     icon_ = std::move(icon);

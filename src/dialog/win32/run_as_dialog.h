@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <exception>
 
+#include "common/win32/unique_handle.h"
 #include "common/win32/windows_headers.h"
 #include "dialog/form_controls.h"
 #include "dialog/run_as_form.h"
 #include "dialog/win32/win32_form_host.h"
-#include "common/win32/unique_handle.h"
 
 namespace quenvix {
 
@@ -45,8 +45,8 @@ private:
     };
 
     static INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
-                                             UINT_PTR index, DWORD_PTR form);
+    static LRESULT CALLBACK TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
+                                             DWORD_PTR form);
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog();
     void OnCommand(int id, int code);

@@ -2,8 +2,6 @@
 
 namespace quenvix {
 
-int TwipsToPixels(int twips, UINT dpi) noexcept {
-    return MulDiv(twips, static_cast<int>(dpi), kTwipsPerInch);
-}
+int TwipsToPixels(int twips, UINT dpi) noexcept { return MulDiv(twips, static_cast<int>(dpi), kTwipsPerInch); }
 
 }  // namespace quenvix

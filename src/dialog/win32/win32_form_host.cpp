@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "cmdline/own_command_line.h"
 #include "common/win32/module_file_name.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "common/win32/windows_headers.h"
-#include "cmdline/own_command_line.h"
 
 namespace quenvix {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "common/win32/windows_headers.h"
 #include "launch/win32/quenvix_tool_search.h"
-#include "common/win32/unique_handle.h"
 
 namespace quenvix {
 
@@ -19,8 +19,9 @@ namespace {
 
 // The system's text for this code speaks of a file name, which would mislead here.
 [[noreturn]] void FailTooLong(std::u16string what) {
-    throw StartFailure(std::move(what), ERROR_FILENAME_EXCED_RANGE,
-                       u"コマンドラインが長すぎます。Windows が受け付けるのは 32,767 文字 (終端の NUL を含む) までです。");
+    throw StartFailure(
+        std::move(what), ERROR_FILENAME_EXCED_RANGE,
+        u"コマンドラインが長すぎます。Windows が受け付けるのは 32,767 文字 (終端の NUL を含む) までです。");
 }
 
 }  // namespace

@@ -39,17 +39,16 @@ TEST_P(DimensionLengthErrors, RaisesNumberedError) {
 const std::u16string kTypeMismatch = u"型が一致しません。";
 const std::u16string kOutOfRange = u"インデックスが有効範囲にありません。";
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DimensionLengthErrors,
-    testing::Values(ErrorCase{"NotGiven", {}, 1, 13, kTypeMismatch},
-                    ErrorCase{"SingleText", std::u16string(u" "), 1, 13, kTypeMismatch},
-                    // The kind is checked before the dimension.
-                    ErrorCase{"NotArrayAndDimensionZero", std::u16string(), 0, 13, kTypeMismatch},
-                    ErrorCase{"DimensionZero", kThreeElements, 0, 9, kOutOfRange},
-                    ErrorCase{"DimensionNegative", kThreeElements, -1, 9, kOutOfRange},
-                    ErrorCase{"DimensionMinimum", std::vector<std::u16string>{},
-                              std::numeric_limits<std::int32_t>::min(), 9, kOutOfRange}),
-    [](const testing::TestParamInfo<ErrorCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DimensionLengthErrors,
+                         testing::Values(ErrorCase{"NotGiven", {}, 1, 13, kTypeMismatch},
+                                         ErrorCase{"SingleText", std::u16string(u" "), 1, 13, kTypeMismatch},
+                                         // The kind is checked before the dimension.
+                                         ErrorCase{"NotArrayAndDimensionZero", std::u16string(), 0, 13, kTypeMismatch},
+                                         ErrorCase{"DimensionZero", kThreeElements, 0, 9, kOutOfRange},
+                                         ErrorCase{"DimensionNegative", kThreeElements, -1, 9, kOutOfRange},
+                                         ErrorCase{"DimensionMinimum", std::vector<std::u16string>{},
+                                                   std::numeric_limits<std::int32_t>::min(), 9, kOutOfRange}),
+                         [](const testing::TestParamInfo<ErrorCase>& row) { return std::string(row.param.name); });
 
 TEST(DimensionLength, CountsElementsOfTheFirstDimensionOnly) {
     EXPECT_EQ(DimensionLength(kThreeElements, 1), 3);

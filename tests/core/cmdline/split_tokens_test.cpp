@@ -42,10 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SplitTokensCommandLine,
     testing::Values(
         CommandLineCase{"QuotedValue", u"/user \"Test User\" tool.exe", {u"/user", u"\"Test User\"", u"tool.exe"}},
-        CommandLineCase{"QuotedPathFirst", u"\"C:\\Program Files\\a b\\x.exe\" /x",
-                        {u"\"C:\\Program Files\\a b\\x.exe\"", u"/x"}},
-        CommandLineCase{"MixedDelimiterRun", u"a  \tb", {u"a", u"b"}},
-        CommandLineCase{"Empty", u"", {}},
+        CommandLineCase{
+            "QuotedPathFirst", u"\"C:\\Program Files\\a b\\x.exe\" /x", {u"\"C:\\Program Files\\a b\\x.exe\"", u"/x"}},
+        CommandLineCase{"MixedDelimiterRun", u"a  \tb", {u"a", u"b"}}, CommandLineCase{"Empty", u"", {}},
         CommandLineCase{"OnlySpacesAndTabs", u" \t  \t\t ", {}},
         CommandLineCase{"QuoteNeverClosed", u"/user \"Test User tool.exe", {u"/user", u"\"Test User tool.exe"}},
         CommandLineCase{"QuoteInsideTokenStartsNext", u"a\"b c\"d", {u"a", u"\"b c\"d"}},
@@ -59,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"ApostropheIsNoQuote", u"a'b c'd", {u"a'b", u"c'd"}},
         // Only U+0020 is trimmed: the tab and the ideographic space at the ends stay.
         CommandLineCase{"IdeographicSpaceIsNoDelimiter", u" \u3000 x\u3000 ", {u"\u3000", u"x\u3000"}},
-        CommandLineCase{"SurrogatePairsKept", kFace + u" \"a " + kFace + u"\"" + kFace,
-                        {kFace, u"\"a " + kFace + u"\"" + kFace}},
+        CommandLineCase{
+            "SurrogatePairsKept", kFace + u" \"a " + kFace + u"\"" + kFace, {kFace, u"\"a " + kFace + u"\"" + kFace}},
         CommandLineCase{"LoneSurrogatesKept",
                         Unit(kLowSurrogate) + std::u16string(u" a") + kHighSurrogate + u"\t" + Unit(kHighSurrogate),
                         {Unit(kLowSurrogate), std::u16string(u"a") + kHighSurrogate, Unit(kHighSurrogate)}}),
@@ -89,21 +88,29 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SplitTokensOtherSets,
     testing::Values(
         OtherSetsCase{"LongSingleTextDelimitsNothing", std::u16string(u"ab"), {}, u"xaby", {u"xaby"}},
-        OtherSetsCase{"LongSingleTextStillLetsQuotesSplit", std::u16string(u"ab"), {}, u"x\"a b\" y",
-                      {u"x", u"\"a b\" y"}},
+        OtherSetsCase{
+            "LongSingleTextStillLetsQuotesSplit", std::u16string(u"ab"), {}, u"x\"a b\" y", {u"x", u"\"a b\" y"}},
         OtherSetsCase{"EmptyDelimiterArrayMeansSpace", Tokens{}, {}, u"a\tb c", {u"a\tb", u"c"}},
         OtherSetsCase{"DefaultsAreSpaceAndDoubleQuote", {}, {}, u"a\tb \"c d\"", {u"a\tb", u"\"c d\""}},
-        OtherSetsCase{"OnlyOpeningQuoteCloses", {}, Tokens{u"'", u"\""}, u"'a b' \"c d\" 'e\"f g'",
+        OtherSetsCase{"OnlyOpeningQuoteCloses",
+                      {},
+                      Tokens{u"'", u"\""},
+                      u"'a b' \"c d\" 'e\"f g'",
                       {u"'a b'", u"\"c d\"", u"'e\"f g'"}},
         OtherSetsCase{"EmptyTextQuotesNothing", {}, std::u16string(), u"\"a b\"", {u"\"a", u"b\""}},
-        OtherSetsCase{"EmptyQuoteArrayMeansDoubleQuote", {}, Tokens{}, u"'a b' \"c d\"",
-                      {u"'a", u"b'", u"\"c d\""}},
-        OtherSetsCase{"CharacterInBothSetsOnlyDelimits", Tokens{u" ", u"'"}, Tokens{u"'"}, u"a'b c' d",
-                      {u"a", u"b", u"c", u"d"}},
-        OtherSetsCase{"EmptyAndLongElementsMatchNothing", Tokens{u"", u" x", u";"}, Tokens{u"", u"\"\""},
-                      u"a x;b \"c;d\"", {u"a x", u"b \"c", u"d\""}},
+        OtherSetsCase{"EmptyQuoteArrayMeansDoubleQuote", {}, Tokens{}, u"'a b' \"c d\"", {u"'a", u"b'", u"\"c d\""}},
+        OtherSetsCase{
+            "CharacterInBothSetsOnlyDelimits", Tokens{u" ", u"'"}, Tokens{u"'"}, u"a'b c' d", {u"a", u"b", u"c", u"d"}},
+        OtherSetsCase{"EmptyAndLongElementsMatchNothing",
+                      Tokens{u"", u" x", u";"},
+                      Tokens{u"", u"\"\""},
+                      u"a x;b \"c;d\"",
+                      {u"a x", u"b \"c", u"d\""}},
         // A character is one code unit, so a lone surrogate as delimiter cuts a pair.
-        OtherSetsCase{"SurrogateDelimiterCutsPair", std::u16string(1, kHighSurrogate), {}, u"a" + kFace + u"b",
+        OtherSetsCase{"SurrogateDelimiterCutsPair",
+                      std::u16string(1, kHighSurrogate),
+                      {},
+                      u"a" + kFace + u"b",
                       {u"a", Unit(kLowSurrogate) + u"b"}}),
     [](const testing::TestParamInfo<OtherSetsCase>& row) { return std::string(row.param.name); });
 

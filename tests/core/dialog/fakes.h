@@ -12,27 +12,40 @@
 
 #include "account/account_queries.h"
 #include "dialog/form_controls.h"
-#include "dialog/run_as_form.h"
 #include "dialog/form_host.h"
+#include "dialog/run_as_form.h"
 #include "launch/process_starter.h"
 
 namespace quenvix::test {
 
 inline std::string ControlName(Control control) {
     switch (control) {
-        case Control::CautionLabel: return "CautionLabel";
-        case Control::CurrentAccountOption: return "CurrentAccountOption";
-        case Control::EnteredUserOption: return "EnteredUserOption";
-        case Control::UserLabel: return "UserLabel";
-        case Control::PasswordLabel: return "PasswordLabel";
-        case Control::DomainLabel: return "DomainLabel";
-        case Control::UserBox: return "UserBox";
-        case Control::PasswordBox: return "PasswordBox";
-        case Control::DomainBox: return "DomainBox";
-        case Control::OkButton: return "OkButton";
-        case Control::CancelButton: return "CancelButton";
-        case Control::CredentialsFrame: return "CredentialsFrame";
-        case Control::AppIcon: return "AppIcon";
+    case Control::CautionLabel:
+        return "CautionLabel";
+    case Control::CurrentAccountOption:
+        return "CurrentAccountOption";
+    case Control::EnteredUserOption:
+        return "EnteredUserOption";
+    case Control::UserLabel:
+        return "UserLabel";
+    case Control::PasswordLabel:
+        return "PasswordLabel";
+    case Control::DomainLabel:
+        return "DomainLabel";
+    case Control::UserBox:
+        return "UserBox";
+    case Control::PasswordBox:
+        return "PasswordBox";
+    case Control::DomainBox:
+        return "DomainBox";
+    case Control::OkButton:
+        return "OkButton";
+    case Control::CancelButton:
+        return "CancelButton";
+    case Control::CredentialsFrame:
+        return "CredentialsFrame";
+    case Control::AppIcon:
+        return "AppIcon";
     }
     return "?";
 }
@@ -57,10 +70,11 @@ public:
         {Control::CancelButton, u"キャンセル"},
         {Control::CredentialsFrame, u""},
     };
-    std::map<Control, std::u16string> texts{{Control::UserBox, u""}, {Control::PasswordBox, u""}, {Control::DomainBox, u""}};
+    std::map<Control, std::u16string> texts{
+        {Control::UserBox, u""}, {Control::PasswordBox, u""}, {Control::DomainBox, u""}};
     std::map<Control, bool> enabled{
         {Control::UserLabel, true}, {Control::PasswordLabel, true}, {Control::DomainLabel, true},
-        {Control::UserBox, true}, {Control::PasswordBox, true}, {Control::DomainBox, true},
+        {Control::UserBox, true},   {Control::PasswordBox, true},   {Control::DomainBox, true},
     };
     std::map<Control, std::uint32_t> backColors{
         {Control::UserBox, kColorWindowBackground},
@@ -112,7 +126,10 @@ public:
         enabled[control] = value;
     }
     void SetBackColor(Control box, std::uint32_t color) override {
-        Log("SetBackColor", box, color == kColorWindowBackground ? "window" : color == kColorButtonFace ? "face" : "other");
+        Log("SetBackColor", box,
+            color == kColorWindowBackground ? "window"
+            : color == kColorButtonFace     ? "face"
+                                            : "other");
         backColors[box] = color;
     }
     void SetSelStart(Control box, std::int32_t start) override {

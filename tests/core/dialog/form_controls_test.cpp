@@ -13,9 +13,14 @@ TEST(ControlArrays, AddressItemsByIndexAndBack) {
         int index;
         Control control;
     } cases[] = {
-        {OptionButton, 0, Control::CurrentAccountOption}, {OptionButton, 1, Control::EnteredUserOption},
-        {BoxLabel, 0, Control::UserLabel}, {BoxLabel, 1, Control::PasswordLabel}, {BoxLabel, 2, Control::DomainLabel},
-        {CredentialBox, 0, Control::UserBox}, {CredentialBox, 1, Control::PasswordBox}, {CredentialBox, 2, Control::DomainBox},
+        {OptionButton, 0, Control::CurrentAccountOption},
+        {OptionButton, 1, Control::EnteredUserOption},
+        {BoxLabel, 0, Control::UserLabel},
+        {BoxLabel, 1, Control::PasswordLabel},
+        {BoxLabel, 2, Control::DomainLabel},
+        {CredentialBox, 0, Control::UserBox},
+        {CredentialBox, 1, Control::PasswordBox},
+        {CredentialBox, 2, Control::DomainBox},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.array(c.index), c.control);
@@ -27,7 +32,8 @@ TEST(ControlArrays, IndexOutOfRangeIsRuntimeError9) {
     const struct {
         Control (*array)(int);
         int index;
-    } cases[] = {{OptionButton, -1}, {OptionButton, 2}, {BoxLabel, 3}, {CredentialBox, -1}, {CredentialBox, 3}, {CredentialBox, 32767}};
+    } cases[] = {{OptionButton, -1},  {OptionButton, 2},  {BoxLabel, 3},
+                 {CredentialBox, -1}, {CredentialBox, 3}, {CredentialBox, 32767}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         try {
@@ -41,8 +47,8 @@ TEST(ControlArrays, IndexOutOfRangeIsRuntimeError9) {
 }
 
 TEST(ControlArrays, ControlsOfNoArrayHaveNoIndex) {
-    for (const Control control : {Control::CautionLabel, Control::OkButton, Control::CancelButton, Control::CredentialsFrame,
-                                  Control::AppIcon}) {
+    for (const Control control : {Control::CautionLabel, Control::OkButton, Control::CancelButton,
+                                  Control::CredentialsFrame, Control::AppIcon}) {
         EXPECT_EQ(IndexOf(control), -1);
     }
 }

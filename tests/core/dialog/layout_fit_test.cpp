@@ -10,8 +10,22 @@ namespace quenvix {
 namespace {
 
 // The run-as dialog's design at 96 DPI, in pixels.
-enum Item : std::size_t { kCaution, kCurrentOption, kUserOption, kUserLabel, kUserBox, kPasswordLabel, kPasswordBox,
-                          kDomainLabel, kDomainBox, kOk, kCancel, kFrame, kIcon, kItemCount };
+enum Item : std::size_t {
+    kCaution,
+    kCurrentOption,
+    kUserOption,
+    kUserLabel,
+    kUserBox,
+    kPasswordLabel,
+    kPasswordBox,
+    kDomainLabel,
+    kDomainBox,
+    kOk,
+    kCancel,
+    kFrame,
+    kIcon,
+    kItemCount
+};
 constexpr PixelSize kClient{397, 249};
 constexpr FitLimits kLimits{4, 1200};
 
@@ -128,10 +142,8 @@ TEST(LayoutFit, TextWiderThanTheWidestDialogIsCutAtItsEdge) {
 // client area, and nothing moves up or left of its design place.
 TEST(LayoutFit, EveryFontGetsRoomWithoutOverlaps) {
     const Fonts cases[] = {
-        {"IPA P Gothic", 52, 13, 330, 236, 78, 72, 58},
-        {"UmePlus P Gothic", 48, 12, 340, 258, 82, 81, 70},
-        {"Noto Sans CJK JP", 68, 17, 370, 270, 90, 85, 72},
-        {"144 DPI fallback", 102, 26, 560, 400, 135, 128, 108},
+        {"IPA P Gothic", 52, 13, 330, 236, 78, 72, 58},     {"UmePlus P Gothic", 48, 12, 340, 258, 82, 81, 70},
+        {"Noto Sans CJK JP", 68, 17, 370, 270, 90, 85, 72}, {"144 DPI fallback", 102, 26, 560, 400, 135, 128, 108},
         {"huge", 300, 40, 900, 700, 300, 260, 240},
     };
     for (const Fonts& fonts : cases) {

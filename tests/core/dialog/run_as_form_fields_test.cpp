@@ -14,9 +14,7 @@ using Calls = std::vector<std::string>;
 
 class RunAsFormFields : public testing::Test {
 protected:
-    void SetUp() override {
-        dialog.LoadWith(u"/user bob /password pw /domain LAB notepad");
-    }
+    void SetUp() override { dialog.LoadWith(u"/user bob /password pw /domain LAB notepad"); }
     DialogHarness dialog;
 };
 
@@ -25,15 +23,18 @@ TEST_F(RunAsFormFields, OptionClickSetsLabelsThenBoxesThenColours) {
         int index;
         Calls expected;
     } cases[] = {
-        {0, {"SetEnabled UserLabel 0", "SetEnabled PasswordLabel 0", "SetEnabled DomainLabel 0", "SetEnabled UserBox 0",
-             "SetEnabled PasswordBox 0", "SetEnabled DomainBox 0", "SetBackColor UserBox face", "SetBackColor PasswordBox face",
-             "SetBackColor DomainBox face"}},
-        {1, {"SetEnabled UserLabel 1", "SetEnabled PasswordLabel 1", "SetEnabled DomainLabel 1", "SetEnabled UserBox 1",
-             "SetEnabled PasswordBox 1", "SetEnabled DomainBox 1", "SetBackColor UserBox window", "SetBackColor PasswordBox window",
-             "SetBackColor DomainBox window"}},
-        {2, {"SetEnabled UserLabel 0", "SetEnabled PasswordLabel 0", "SetEnabled DomainLabel 0", "SetEnabled UserBox 0",
-             "SetEnabled PasswordBox 0", "SetEnabled DomainBox 0", "SetBackColor UserBox face", "SetBackColor PasswordBox face",
-             "SetBackColor DomainBox face"}},
+        {0,
+         {"SetEnabled UserLabel 0", "SetEnabled PasswordLabel 0", "SetEnabled DomainLabel 0", "SetEnabled UserBox 0",
+          "SetEnabled PasswordBox 0", "SetEnabled DomainBox 0", "SetBackColor UserBox face",
+          "SetBackColor PasswordBox face", "SetBackColor DomainBox face"}},
+        {1,
+         {"SetEnabled UserLabel 1", "SetEnabled PasswordLabel 1", "SetEnabled DomainLabel 1", "SetEnabled UserBox 1",
+          "SetEnabled PasswordBox 1", "SetEnabled DomainBox 1", "SetBackColor UserBox window",
+          "SetBackColor PasswordBox window", "SetBackColor DomainBox window"}},
+        {2,
+         {"SetEnabled UserLabel 0", "SetEnabled PasswordLabel 0", "SetEnabled DomainLabel 0", "SetEnabled UserBox 0",
+          "SetEnabled PasswordBox 0", "SetEnabled DomainBox 0", "SetBackColor UserBox face",
+          "SetBackColor PasswordBox face", "SetBackColor DomainBox face"}},
     };
     const auto texts = dialog.controls.texts;
     const auto captions = dialog.controls.captions;

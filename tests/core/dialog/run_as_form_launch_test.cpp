@@ -22,7 +22,9 @@ struct Expected {
 
 constexpr Expected kNotepadDirectly{StartTarget::Program, u"notepad", ShowMode::Normal};
 
-Expected ThroughQuenvix(std::u16string_view commandLine) { return {StartTarget::Quenvix, commandLine, ShowMode::Hidden}; }
+Expected ThroughQuenvix(std::u16string_view commandLine) {
+    return {StartTarget::Quenvix, commandLine, ShowMode::Hidden};
+}
 
 struct LaunchCase {
     std::u16string_view user, password, domain;
@@ -62,32 +64,35 @@ TEST_P(RunAsFormLaunchAsEnteredUser, StartsOneProcessThenUnloads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunAsFormLaunchAsEnteredUser,
-    testing::Values(
-        LaunchCase{u"alice", u"whatever", u"", kNotepadDirectly},
-        LaunchCase{u"alice", u"", u"LAB", kNotepadDirectly},
-        LaunchCase{u"  alice  ", u"", u"  LAB  ", kNotepadDirectly},
-        LaunchCase{u"alice", u"", u"lab", ThroughQuenvix(u"Quenvix /user alice /domain lab  notepad")},
-        LaunchCase{u"Alice", u"", u"", ThroughQuenvix(u"Quenvix /user Alice  notepad")},
-        LaunchCase{u"bob", u"", u"LAB", ThroughQuenvix(u"Quenvix /user bob /domain LAB  notepad")},
-        LaunchCase{u"bob", u"", u"", ThroughQuenvix(u"Quenvix /user bob  /x 1 notepad"), u"/x 1 notepad"},
-        LaunchCase{u"bob", u"secret", u"", ThroughQuenvix(u"Quenvix /user bob /password secret  notepad")},
-        LaunchCase{u"bob", u" pass word ", u"",
-                   ThroughQuenvix(u"Quenvix /user bob /password \" pass word \"  notepad")},
-        LaunchCase{u"  bob  ", u"", u"  LAB  ", ThroughQuenvix(u"Quenvix /user bob /domain LAB  notepad")},
-        // Only U+0020 is trimmed.
-        LaunchCase{u"\talice", u"", u"", ThroughQuenvix(u"Quenvix /user \"\talice\"  notepad")},
-        LaunchCase{u"\u3000alice", u"", u"", ThroughQuenvix(u"Quenvix /user \u3000alice  notepad")},
-        // Without a current user everyone goes through Quenvix; without a default domain
-        // only an empty domain allows the direct start.
-        LaunchCase{u"alice", u"", u"", ThroughQuenvix(u"Quenvix /user alice  notepad"), u"notepad", u""},
-        LaunchCase{u"alice", u"", u"", kNotepadDirectly, u"notepad", u"alice", u""},
-        LaunchCase{u"alice", u"", u"LAB", ThroughQuenvix(u"Quenvix /user alice /domain LAB  notepad"), u"notepad",
-                   u"alice", u""},
-        // A quoted program is handed on with its quotes, both ways.
-        LaunchCase{u"alice", u"", u"", {StartTarget::Program, u"\"C:\\Tools\\app.exe\"", ShowMode::Normal},
-                   u"\"C:\\Tools\\app.exe\""},
-        LaunchCase{u"\"j doe\"", u"", u"", ThroughQuenvix(u"Quenvix /user \"j doe\"  \"C:\\Tools\\app.exe\""),
-                   u"\"C:\\Tools\\app.exe\""}));
+    testing::Values(LaunchCase{u"alice", u"whatever", u"", kNotepadDirectly},
+                    LaunchCase{u"alice", u"", u"LAB", kNotepadDirectly},
+                    LaunchCase{u"  alice  ", u"", u"  LAB  ", kNotepadDirectly},
+                    LaunchCase{u"alice", u"", u"lab", ThroughQuenvix(u"Quenvix /user alice /domain lab  notepad")},
+                    LaunchCase{u"Alice", u"", u"", ThroughQuenvix(u"Quenvix /user Alice  notepad")},
+                    LaunchCase{u"bob", u"", u"LAB", ThroughQuenvix(u"Quenvix /user bob /domain LAB  notepad")},
+                    LaunchCase{u"bob", u"", u"", ThroughQuenvix(u"Quenvix /user bob  /x 1 notepad"), u"/x 1 notepad"},
+                    LaunchCase{u"bob", u"secret", u"", ThroughQuenvix(u"Quenvix /user bob /password secret  notepad")},
+                    LaunchCase{u"bob", u" pass word ", u"",
+                               ThroughQuenvix(u"Quenvix /user bob /password \" pass word \"  notepad")},
+                    LaunchCase{u"  bob  ", u"", u"  LAB  ", ThroughQuenvix(u"Quenvix /user bob /domain LAB  notepad")},
+                    // Only U+0020 is trimmed.
+                    LaunchCase{u"\talice", u"", u"", ThroughQuenvix(u"Quenvix /user \"\talice\"  notepad")},
+                    LaunchCase{u"\u3000alice", u"", u"", ThroughQuenvix(u"Quenvix /user \u3000alice  notepad")},
+                    // Without a current user everyone goes through Quenvix; without a default domain
+                    // only an empty domain allows the direct start.
+                    LaunchCase{u"alice", u"", u"", ThroughQuenvix(u"Quenvix /user alice  notepad"), u"notepad", u""},
+                    LaunchCase{u"alice", u"", u"", kNotepadDirectly, u"notepad", u"alice", u""},
+                    LaunchCase{u"alice", u"", u"LAB", ThroughQuenvix(u"Quenvix /user alice /domain LAB  notepad"),
+                               u"notepad", u"alice", u""},
+                    // A quoted program is handed on with its quotes, both ways.
+                    LaunchCase{u"alice",
+                               u"",
+                               u"",
+                               {StartTarget::Program, u"\"C:\\Tools\\app.exe\"", ShowMode::Normal},
+                               u"\"C:\\Tools\\app.exe\""},
+                    LaunchCase{u"\"j doe\"", u"", u"",
+                               ThroughQuenvix(u"Quenvix /user \"j doe\"  \"C:\\Tools\\app.exe\""),
+                               u"\"C:\\Tools\\app.exe\""}));
 
 class RunAsFormLaunch : public testing::Test {
 protected:
@@ -110,7 +115,8 @@ TEST_F(RunAsFormLaunch, CurrentAccountOptionReadsNoBoxAndAsksNoAccount) {
 TEST_F(RunAsFormLaunch, ReadsTheThreeBoxesInOrderThenUnloads) {
     dialog.LoadWith(u"/user bob notepad");
     dialog.form.OkClicked();
-    EXPECT_EQ(dialog.controls.calls, (Calls{"Value EnteredUserOption", "Text UserBox", "Text PasswordBox", "Text DomainBox", "Unload"}));
+    EXPECT_EQ(dialog.controls.calls,
+              (Calls{"Value EnteredUserOption", "Text UserBox", "Text PasswordBox", "Text DomainBox", "Unload"}));
 }
 
 TEST_F(RunAsFormLaunch, EmptyUserNameStartsNothingAndAsksNoAccount) {

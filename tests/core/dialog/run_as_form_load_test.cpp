@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrefillCase{u"notepad", u"alice", u"CORP", u"Administrator", u"", u"", u"CORP\\alice", 1},
         PrefillCase{u"/password s3 notepad", u"alice", u"", u"Administrator", u"s3", u"", u"\\alice", 1},
         PrefillCase{u"/domain X notepad", u"", u"CORP", u"Administrator", u"", u"X", u"X\\", 0},
-        PrefillCase{u"/user \"j doe\" \"C:\\Tools\\app.exe\"", u"alice", u"LAB", u"\"j doe\"", u"", u"",
-                    u"LAB\\alice", 1},
+        PrefillCase{u"/user \"j doe\" \"C:\\Tools\\app.exe\"", u"alice", u"LAB", u"\"j doe\"", u"", u"", u"LAB\\alice",
+                    1},
         // Inserted text is not searched again for "%s".
         PrefillCase{u"/user %s /domain D%s notepad", u"u%s", u"CORP", u"%s", u"", u"D%s", u"D%s\\u%s", 0}));
 
@@ -102,8 +102,8 @@ TEST(RunAsFormLoad, WritesTheBoxesThenTheCaptionsInOrderAndNothingElse) {
     dialog.host.commandLine = u"/user bob notepad";
     dialog.form.Load();
     EXPECT_EQ(dialog.controls.calls,
-              (Calls{"SetText UserBox", "SetText DomainBox", "SetText PasswordBox", "Caption CautionLabel", "SetCaption CautionLabel",
-                     "Caption CurrentAccountOption", "SetCaption CurrentAccountOption"}));
+              (Calls{"SetText UserBox", "SetText DomainBox", "SetText PasswordBox", "Caption CautionLabel",
+                     "SetCaption CautionLabel", "Caption CurrentAccountOption", "SetCaption CurrentAccountOption"}));
     EXPECT_EQ(dialog.account.calls, (Calls{"CurrentUserName", "DefaultLogonDomain"}));
 }
 

@@ -69,14 +69,13 @@ TEST_P(RunAsFormReentry, SecondOkDuringTheFirstStartsNothing) {
     EXPECT_FALSE(starter.during || host.during) << "the second OK was never sent";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, RunAsFormReentry,
-    testing::Values(ReentryCase{"ThroughQuenvix", u"bob", 1, false},
-                    ReentryCase{"CurrentUserDirectly", u"alice", 1, false},
-                    ReentryCase{"CurrentAccountOption", u"bob", 0, false},
-                    ReentryCase{"FailedStartThroughQuenvix", u"bob", 1, true},
-                    ReentryCase{"FailedDirectStart", u"alice", 0, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, RunAsFormReentry,
+                         testing::Values(ReentryCase{"ThroughQuenvix", u"bob", 1, false},
+                                         ReentryCase{"CurrentUserDirectly", u"alice", 1, false},
+                                         ReentryCase{"CurrentAccountOption", u"bob", 0, false},
+                                         ReentryCase{"FailedStartThroughQuenvix", u"bob", 1, true},
+                                         ReentryCase{"FailedDirectStart", u"alice", 0, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quenvix::test

@@ -6,9 +6,9 @@
 
 #include "common/runtime_error.h"
 #include "common/system_error.h"
+#include "common/utf8.h"
 #include "dialog/run_as_form.h"
 #include "dialog/unhandled_error.h"
-#include "common/utf8.h"
 #include "fakes.h"
 
 namespace quenvix::test {
@@ -36,7 +36,8 @@ TEST(ReportUnhandledError, SystemErrorShowsTheSystemsTextAndTheCall) {
 
 TEST(ReportUnhandledError, OtherExceptionsShowTheirTextDecodedFromUtf8) {
     EXPECT_EQ(Reported(std::runtime_error("disk full")), u"予期しないエラーが発生しました。\r\n\r\ndisk full");
-    EXPECT_EQ(Reported(std::runtime_error("\xE5\xA4\xB1\xE6\x95\x97")), u"予期しないエラーが発生しました。\r\n\r\n失敗");
+    EXPECT_EQ(Reported(std::runtime_error("\xE5\xA4\xB1\xE6\x95\x97")),
+              u"予期しないエラーが発生しました。\r\n\r\n失敗");
 }
 
 TEST(Utf8ToUtf16, DecodesWellFormedTextAndReplacesEveryBadByte) {
@@ -48,10 +49,12 @@ TEST(Utf8ToUtf16, DecodesWellFormedTextAndReplacesEveryBadByte) {
         {"plain", u"plain"},
         {"J\xC3\xBCrgen", u"Jürgen"},
         {"\xF0\x9F\x94\x91", u"\U0001F511"},
-        {"a\xFF" "b", u"a\uFFFDb"},
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},          // overlong '/'
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // a surrogate
-        {"\xE3\x81", u"\uFFFD\uFFFD"},          // cut short
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong '/'
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+        {"\xE3\x81", u"\uFFFD\uFFFD"},                      // cut short
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
     };
     for (const auto& c : cases) {

@@ -24,8 +24,8 @@ TEST(IsDirectStart, OnlyTheCurrentUserInAnEmptyOrTheDefaultDomain) {
         {u"alice", u"lab", u"alice", u"LAB", false},
         {u"Alice", u"", u"alice", u"LAB", false},
         {u"bob", u"LAB", u"alice", u"LAB", false},
-        {u"alice", u"", u"", u"LAB", false},     // no current user known
-        {u"alice", u"", u"alice", u"", true},    // no default domain known
+        {u"alice", u"", u"", u"LAB", false},   // no current user known
+        {u"alice", u"", u"alice", u"", true},  // no default domain known
         {u"alice", u"LAB", u"alice", u"", false},
         {u"alice ", u"", u"alice", u"LAB", false},  // the caller trims, not this
     };
@@ -50,8 +50,7 @@ TEST(ComposeQuenvixCommandLine, PiecesOrderAndSpacing) {
         {u"John Smith", u"p\"w", u"MY LAB", u"", u"notepad",
          u"Quenvix /user \"John Smith\" /password \"p\\\"w\" /domain \"MY LAB\"  notepad"},
         // A value quoted by the user, and the options and program, go as written.
-        {u"\"j doe\"", u"", u"", u" \"a b\" c\\", u"\"x y\\\"",
-         u"Quenvix /user \"j doe\"  \"a b\" c\\ \"x y\\\""},
+        {u"\"j doe\"", u"", u"", u" \"a b\" c\\", u"\"x y\\\"", u"Quenvix /user \"j doe\"  \"a b\" c\\ \"x y\\\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.expected)));
@@ -89,34 +88,23 @@ TEST_P(AppendArgumentTest, ParsesBackAsOneArgumentInBothParsers) {
 
 INSTANTIATE_TEST_SUITE_P(
     TrickyValues, AppendArgumentTest,
-    testing::Values(
-        ArgumentCase{u"alice", u"alice"},
-        ArgumentCase{u"DOMAIN\\user", u"DOMAIN\\user"},
-        ArgumentCase{u"C:\\dir\\", u"C:\\dir\\"},  // no quote follows, so the backslash is plain
-        ArgumentCase{u"密码", u"密码"},
-        ArgumentCase{u"", u"\"\""},
-        ArgumentCase{u"John Smith", u"\"John Smith\""},
-        ArgumentCase{u"a\tb", u"\"a\tb\""},
-        ArgumentCase{u"a\nb", u"\"a\nb\""},
-        ArgumentCase{u"a\vb", u"\"a\vb\""},
-        ArgumentCase{u"p\"w", u"\"p\\\"w\""},
-        ArgumentCase{u"\"", u"\"\\\"\""},
-        ArgumentCase{u"\"abc", u"\"\\\"abc\""},
-        ArgumentCase{u"\"a\"b\"", u"\"\\\"a\\\"b\\\"\""},  // quotes at both ends, but one inside
-        ArgumentCase{u"pa ss\\", u"\"pa ss\\\\\""},
-        ArgumentCase{u"a b\\\\", u"\"a b\\\\\\\\\""},
-        ArgumentCase{u"a\\\"b", u"\"a\\\\\\\"b\""},
-        ArgumentCase{u"a\\\\\"b", u"\"a\\\\\\\\\\\"b\""},
-        ArgumentCase{u"\\\\server\\share x", u"\"\\\\server\\share x\""},
-        ArgumentCase{u"x\"y z\"", u"\"x\\\"y z\\\"\""},
-        ArgumentCase{u" lead", u"\" lead\""},
-        ArgumentCase{u"trail ", u"\"trail \""},
-        ArgumentCase{u"Jürgen 密码", u"\"Jürgen 密码\""},
-        ArgumentCase{u"\"j doe\"", u"\"j doe\"", u"j doe"},
-        ArgumentCase{u"\"\"", u"\"\"", u""},
-        ArgumentCase{u"\"C:\\dir\\\\\"", u"\"C:\\dir\\\\\"", u"C:\\dir\\"},
-        // An escaped closing quote would swallow what follows: quoted anew instead.
-        ArgumentCase{u"\"abc\\\"", u"\"\\\"abc\\\\\\\"\""}));
+    testing::Values(ArgumentCase{u"alice", u"alice"}, ArgumentCase{u"DOMAIN\\user", u"DOMAIN\\user"},
+                    ArgumentCase{u"C:\\dir\\", u"C:\\dir\\"},  // no quote follows, so the backslash is plain
+                    ArgumentCase{u"密码", u"密码"}, ArgumentCase{u"", u"\"\""},
+                    ArgumentCase{u"John Smith", u"\"John Smith\""}, ArgumentCase{u"a\tb", u"\"a\tb\""},
+                    ArgumentCase{u"a\nb", u"\"a\nb\""}, ArgumentCase{u"a\vb", u"\"a\vb\""},
+                    ArgumentCase{u"p\"w", u"\"p\\\"w\""}, ArgumentCase{u"\"", u"\"\\\"\""},
+                    ArgumentCase{u"\"abc", u"\"\\\"abc\""},
+                    ArgumentCase{u"\"a\"b\"", u"\"\\\"a\\\"b\\\"\""},  // quotes at both ends, but one inside
+                    ArgumentCase{u"pa ss\\", u"\"pa ss\\\\\""}, ArgumentCase{u"a b\\\\", u"\"a b\\\\\\\\\""},
+                    ArgumentCase{u"a\\\"b", u"\"a\\\\\\\"b\""}, ArgumentCase{u"a\\\\\"b", u"\"a\\\\\\\\\\\"b\""},
+                    ArgumentCase{u"\\\\server\\share x", u"\"\\\\server\\share x\""},
+                    ArgumentCase{u"x\"y z\"", u"\"x\\\"y z\\\"\""}, ArgumentCase{u" lead", u"\" lead\""},
+                    ArgumentCase{u"trail ", u"\"trail \""}, ArgumentCase{u"Jürgen 密码", u"\"Jürgen 密码\""},
+                    ArgumentCase{u"\"j doe\"", u"\"j doe\"", u"j doe"}, ArgumentCase{u"\"\"", u"\"\"", u""},
+                    ArgumentCase{u"\"C:\\dir\\\\\"", u"\"C:\\dir\\\\\"", u"C:\\dir\\"},
+                    // An escaped closing quote would swallow what follows: quoted anew instead.
+                    ArgumentCase{u"\"abc\\\"", u"\"\\\"abc\\\\\\\"\""}));
 
 }  // namespace
 }  // namespace quenvix

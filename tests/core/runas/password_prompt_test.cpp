@@ -19,8 +19,8 @@ TEST(PasswordPrompt, ReadsOneLineWithEchoOffAndEndsThePromptLine) {
     const PromptResult result = PromptForPassword(console);
     EXPECT_EQ(result.outcome, PromptOutcome::Entered);
     EXPECT_EQ(result.password.View(), u"s3cret pass");
-    EXPECT_EQ(console.calls, (std::vector<std::string>{"Write パスワード: ", "HideInput", "ReadLine", "RestoreInput",
-                                                       "Write \r\n"}));
+    EXPECT_EQ(console.calls,
+              (std::vector<std::string>{"Write パスワード: ", "HideInput", "ReadLine", "RestoreInput", "Write \r\n"}));
     EXPECT_FALSE(console.EchoIsOff());
 }
 

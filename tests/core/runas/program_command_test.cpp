@@ -45,9 +45,9 @@ TEST(ComposeProgramCommandLine, QuotesOnlyWhatNeedsIt) {
 
 TEST(ComposeProgramCommandLine, EveryArgumentParsesBackExactly) {
     const std::vector<std::u16string> values = {
-        u"plain",  u"two words",  u"",           u"\"already quoted\"", u"\"x\"",  u"tab\there", u"C:\\dir\\",
-        u"a\\\\",  u"a\\\"b",     u"a\\\\\"b",   u"\"",                 u"\"\"",   u" lead",     u"trail ",
-        u"x\"y z\"", u"line\nfeed", u"Jürgen 密码", u"\U0001F600 face"};
+        u"plain",     u"two words", u"",         u"\"already quoted\"", u"\"x\"",       u"tab\there",
+        u"C:\\dir\\", u"a\\\\",     u"a\\\"b",   u"a\\\\\"b",           u"\"",          u"\"\"",
+        u" lead",     u"trail ",    u"x\"y z\"", u"line\nfeed",         u"Jürgen 密码", u"\U0001F600 face"};
     std::vector<SecretText> arguments;
     arguments.reserve(values.size());
     for (const auto& value : values) arguments.emplace_back(value);

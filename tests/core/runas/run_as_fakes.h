@@ -16,7 +16,8 @@ inline std::string Utf8(std::u16string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         std::uint32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
         } else if (c < 0x800) {
@@ -137,7 +138,7 @@ private:
 class FakeLocator : public ProgramLocator {
 public:
     std::map<std::u16string, std::u16string> onSearchPath{{u"notepad.exe", u"C:\\Windows\\system32\\notepad.exe"},
-                                                           {u"cmd.exe", u"C:\\Windows\\system32\\cmd.exe"}};
+                                                          {u"cmd.exe", u"C:\\Windows\\system32\\cmd.exe"}};
     std::vector<std::u16string> searched;
 
     std::optional<std::u16string> FindOnSearchPath(std::u16string_view fileName) override {

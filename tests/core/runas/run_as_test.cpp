@@ -16,12 +16,14 @@ namespace {
 
 using runas_test::FakeConsole;
 using runas_test::FakeLocator;
-using runas_test::FakeReporter;
 using runas_test::FakeLogonStarter;
+using runas_test::FakeReporter;
 using runas_test::FakeSystemTexts;
 using runas_test::RecordedStart;
 
-bool Contains(std::u16string_view text, std::u16string_view part) { return text.find(part) != std::u16string_view::npos; }
+bool Contains(std::u16string_view text, std::u16string_view part) {
+    return text.find(part) != std::u16string_view::npos;
+}
 
 class RunQuenvixTest : public testing::Test {
 protected:
@@ -83,38 +85,52 @@ const std::u16string kNotepad = u"C:\\Windows\\system32\\notepad.exe";
 INSTANTIATE_TEST_SUITE_P(
     Lines, RunQuenvixStarts,
     testing::Values(
-        StartCase{"Defaults", u"Quenvix /user LAB\\bob /password pw notepad",
+        StartCase{"Defaults",
+                  u"Quenvix /user LAB\\bob /password pw notepad",
                   {u"bob", u"LAB", u"pw", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kUser}},
-        StartCase{"DomainSwitch", u"Quenvix /user bob /domain LAB notepad.exe",
+        StartCase{"DomainSwitch",
+                  u"Quenvix /user bob /domain LAB notepad.exe",
                   {u"bob", u"LAB", u"", kLogonWithProfile, kNotepad, u"notepad.exe", u"C:\\cur", kUser}},
-        StartCase{"UpnWithoutDomain", u"Quenvix /user bob@lab.example /password pw notepad",
-                  {u"bob@lab.example", std::nullopt, u"pw", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur",
-                   kUser}},
-        StartCase{"PlainUserWithoutDomain", u"Quenvix /user bob notepad",
+        StartCase{
+            "UpnWithoutDomain",
+            u"Quenvix /user bob@lab.example /password pw notepad",
+            {u"bob@lab.example", std::nullopt, u"pw", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kUser}},
+        StartCase{"PlainUserWithoutDomain",
+                  u"Quenvix /user bob notepad",
                   {u"bob", std::nullopt, u"", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kUser}},
-        StartCase{"NoProfile", u"Quenvix /user bob /noprofile notepad",
+        StartCase{"NoProfile",
+                  u"Quenvix /user bob /noprofile notepad",
                   {u"bob", std::nullopt, u"", kLogonWithoutProfile, kNotepad, u"notepad", u"C:\\cur", kUser}},
-        StartCase{"NetOnly", u"Quenvix /user bob /netonly notepad",
+        StartCase{"NetOnly",
+                  u"Quenvix /user bob /netonly notepad",
                   {u"bob", std::nullopt, u"", kLogonNetworkCredentialsOnly, kNotepad, u"notepad", u"C:\\cur", kUser}},
-        StartCase{"CurrentEnvironment", u"Quenvix /env /user bob notepad",
+        StartCase{"CurrentEnvironment",
+                  u"Quenvix /env /user bob notepad",
                   {u"bob", std::nullopt, u"", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kCurrent}},
-        StartCase{"RelativeFolder", u"Quenvix /user bob /dir work notepad",
+        StartCase{"RelativeFolder",
+                  u"Quenvix /user bob /dir work notepad",
                   {u"bob", std::nullopt, u"", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur\\work", kUser}},
-        StartCase{"FullFolder", u"Quenvix /user bob /dir \"D:\\My Work\" notepad",
+        StartCase{"FullFolder",
+                  u"Quenvix /user bob /dir \"D:\\My Work\" notepad",
                   {u"bob", std::nullopt, u"", kLogonWithProfile, kNotepad, u"notepad", u"D:\\My Work", kUser}},
-        StartCase{"ProgramWithFolderIsNotSearched", u"Quenvix /user bob .\\setup.exe /quiet",
+        StartCase{"ProgramWithFolderIsNotSearched",
+                  u"Quenvix /user bob .\\setup.exe /quiet",
                   {u"bob", std::nullopt, u"", kLogonWithProfile, u"C:\\cur\\.\\setup.exe", u".\\setup.exe /quiet",
                    u"C:\\cur", kUser}},
-        StartCase{"QuotedProgramIsQuotedAgain", u"Quenvix /user bob \"C:\\Program Files\\x.exe\" \"a b\" c",
+        StartCase{"QuotedProgramIsQuotedAgain",
+                  u"Quenvix /user bob \"C:\\Program Files\\x.exe\" \"a b\" c",
                   {u"bob", std::nullopt, u"", kLogonWithProfile, u"C:\\Program Files\\x.exe",
                    u"\"C:\\Program Files\\x.exe\" \"a b\" c", u"C:\\cur", kUser}},
-        StartCase{"UncProgram", u"Quenvix /user bob \\\\srv\\share\\app.exe",
+        StartCase{"UncProgram",
+                  u"Quenvix /user bob \\\\srv\\share\\app.exe",
                   {u"bob", std::nullopt, u"", kLogonWithProfile, u"\\\\srv\\share\\app.exe", u"\\\\srv\\share\\app.exe",
                    u"C:\\cur", kUser}},
-        StartCase{"ArgumentsRequotedExactly", u"Quenvix /user bob cmd /c \"dir /s\" \\\"q\\\" \"\" \"C:\\d \\\\\"",
+        StartCase{"ArgumentsRequotedExactly",
+                  u"Quenvix /user bob cmd /c \"dir /s\" \\\"q\\\" \"\" \"C:\\d \\\\\"",
                   {u"bob", std::nullopt, u"", kLogonWithProfile, u"C:\\Windows\\system32\\cmd.exe",
                    u"cmd /c \"dir /s\" \"\\\"q\\\"\" \"\" \"C:\\d \\\\\"", u"C:\\cur", kUser}},
-        StartCase{"PasswordThatLooksLikeASwitch", u"Quenvix /user bob /password /netonly notepad",
+        StartCase{"PasswordThatLooksLikeASwitch",
+                  u"Quenvix /user bob /password /netonly notepad",
                   {u"bob", std::nullopt, u"/netonly", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kUser}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -240,7 +256,8 @@ TEST_P(RunQuenvixFailures, EndWithTwoAndSayWhatToDo) {
     EXPECT_EQ(Run(u"Quenvix /user LAB\\bob /password hunter2 /dir work /wait notepad"), kExitStartFailed);
     const std::u16string error = TheError();
     for (const std::u16string_view part : GetParam().parts)
-        EXPECT_TRUE(Contains(error, part)) << testing::PrintToString(error) << " lacks " << testing::PrintToString(std::u16string(part));
+        EXPECT_TRUE(Contains(error, part))
+            << testing::PrintToString(error) << " lacks " << testing::PrintToString(std::u16string(part));
     EXPECT_FALSE(Contains(error, u"hunter2"));
     EXPECT_EQ(starter_.secretsWipedBeforeWait, std::nullopt) << "a failed start was waited for";
 }
@@ -248,22 +265,30 @@ TEST_P(RunQuenvixFailures, EndWithTwoAndSayWhatToDo) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, RunQuenvixFailures,
     testing::Values(
-        FailureCase{"WrongPassword", 1326,
+        FailureCase{"WrongPassword",
+                    1326,
                     {u"「LAB\\bob」としてログオンできませんでした。ユーザー名またはパスワードが正しくありません。",
                      u"もう一度実行してください", u"system text 1326 (エラー 1326)"}},
-        FailureCase{"AccountRestriction", 1327,
+        FailureCase{"AccountRestriction",
+                    1327,
                     {u"アカウントの制限", u"パスワードが空のアカウント", u"system text 1327 (エラー 1327)"}},
-        FailureCase{"LogonTypeNotGranted", 1385, {u"ログオンが許可されていません", u"ローカル ログオンを許可", u"(エラー 1385)"}},
+        FailureCase{"LogonTypeNotGranted",
+                    1385,
+                    {u"ログオンが許可されていません", u"ローカル ログオンを許可", u"(エラー 1385)"}},
         FailureCase{"SecondaryLogonDisabled", 1058, {u"Secondary Logon サービス", u"seclogon", u"(エラー 1058)"}},
         FailureCase{"SecondaryLogonStopped", 1062, {u"Secondary Logon サービス", u"(エラー 1062)"}},
-        FailureCase{"FolderNotReachable", 267,
+        FailureCase{"FolderNotReachable",
+                    267,
                     {u"作業フォルダー「C:\\cur\\work」を「LAB\\bob」で使えません。", u"/dir", u"(エラー 267)"}},
         FailureCase{"ProgramNotFound", 2, {u"プログラム「notepad」が見つかりません。", u"(エラー 2)"}},
         FailureCase{"PathNotFound", 3, {u"プログラム「notepad」が見つかりません。", u"(エラー 3)"}},
         FailureCase{"ElevationRequired", 740, {u"昇格が必要", u"(エラー 740)"}},
-        FailureCase{"NoReasonGiven", 0,
-                    {u"「LAB\\bob」としてログオンできませんでした。", u"システムは理由を返しませんでした (エラー 0)。"}},
-        FailureCase{"AnyOther", 5,
+        FailureCase{
+            "NoReasonGiven",
+            0,
+            {u"「LAB\\bob」としてログオンできませんでした。", u"システムは理由を返しませんでした (エラー 0)。"}},
+        FailureCase{"AnyOther",
+                    5,
                     {u"プログラム「notepad」を「LAB\\bob」として起動できませんでした。", u"system text 5 (エラー 5)"}}),
     [](const auto& row) { return std::string(row.param.name); });
 

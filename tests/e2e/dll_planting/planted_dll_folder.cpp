@@ -39,8 +39,8 @@ fs::path UniqueRoot() {
     static std::atomic<int> counter{0};
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH + 1, temp);
-    return fs::path(temp) / (L"quenvix-planted-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                             std::to_wstring(counter++));
+    return fs::path(temp) /
+           (L"quenvix-planted-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++));
 }
 
 void Copy(const std::wstring& from, const fs::path& to) {
@@ -65,7 +65,8 @@ std::vector<std::wstring> NativeFirstDllNames() {
     for (const std::wstring& group : Split(EnvironmentValue(L"QUENVIX_WINE_DLL_OVERRIDES"), L';')) {
         const auto equals = group.find(L'=');
         if (equals == std::wstring::npos || group.compare(equals + 1, 1, L"n") != 0) continue;
-        for (std::wstring& name : Split(std::wstring_view(group).substr(0, equals), L',')) names.push_back(std::move(name));
+        for (std::wstring& name : Split(std::wstring_view(group).substr(0, equals), L','))
+            names.push_back(std::move(name));
     }
     return names;
 }

@@ -1,8 +1,8 @@
 // Quenvix.exe started from a folder where someone laid DLLs beside it, with Wine told to
 // prefer those over its own: none of them runs, whether it prints its help, fails a logon
 // on a console, or shows its error box when started hidden as the dialog starts it.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 // QuenvixW.exe started from a folder where someone laid DLLs beside it, with Wine told to
 // prefer those over its own: none of them runs, neither at start-up, nor while the dialog
 // is shown, nor when OK starts Quenvix, nor on the way to the usage message.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <stdexcept>

@@ -7,8 +7,7 @@ namespace quenvix::e2e {
 namespace {
 
 std::runtime_error LastErrorAsException(const char* operation) {
-    return std::runtime_error(std::string(operation) + " failed with Windows error " +
-                              std::to_string(GetLastError()));
+    return std::runtime_error(std::string(operation) + " failed with Windows error " + std::to_string(GetLastError()));
 }
 
 // This process's environment with the given variables set; a block of NUL-terminated
@@ -21,10 +20,10 @@ std::wstring EnvironmentBlock(const std::vector<std::pair<std::wstring, std::wst
         bool overridden = false;
         for (const auto& [name, value] : overrides) {
             const std::wstring prefix = name + L"=";
-            overridden = overridden || (text.size() >= prefix.size() &&
-                                        CompareStringOrdinal(text.data(), static_cast<int>(prefix.size()),
-                                                             prefix.data(), static_cast<int>(prefix.size()),
-                                                             TRUE) == CSTR_EQUAL);
+            overridden =
+                overridden || (text.size() >= prefix.size() &&
+                               CompareStringOrdinal(text.data(), static_cast<int>(prefix.size()), prefix.data(),
+                                                    static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL);
         }
         if (!overridden) block.append(text).push_back(L'\0');
     }
@@ -53,8 +52,7 @@ ChildProcess ChildProcess::Start(const StartOptions& options) {
     // Suspended until it is in the job, so that nothing it starts escapes the job.
     if (!CreateProcessW(options.executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                         CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT, environment.data(),
-                        options.currentDirectory.empty() ? nullptr : options.currentDirectory.c_str(), &startup,
-                        &info))
+                        options.currentDirectory.empty() ? nullptr : options.currentDirectory.c_str(), &startup, &info))
         throw LastErrorAsException("CreateProcessW");
     UniqueHandle process(info.hProcess);
     UniqueHandle thread(info.hThread);
@@ -71,9 +69,7 @@ ChildProcess::~ChildProcess() {
     if (job_) Kill();
 }
 
-bool ChildProcess::IsRunning() const {
-    return WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
-}
+bool ChildProcess::IsRunning() const { return WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT; }
 
 std::optional<DWORD> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) const {
     if (WaitForSingleObject(process_.Get(), static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) return std::nullopt;

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/win32/unique_handle.h"
 #include "common/win32/windows_headers.h"
 #include "driver/polling.h"
-#include "common/win32/unique_handle.h"
 
 namespace quenvix::e2e {
 

@@ -83,8 +83,8 @@ wchar_t DialogProcess::PasswordChar(int id) const {
 
 void DialogProcess::Activate() {
     if (!attachment_) attachment_ = std::make_unique<InputAttachment>(threadId_);
-    if (GetForegroundWindow() != dialog_ && !WaitUntil([&] { return BringToForeground(dialog_); },
-                                                       std::chrono::seconds(5)))
+    if (GetForegroundWindow() != dialog_ &&
+        !WaitUntil([&] { return BringToForeground(dialog_); }, std::chrono::seconds(5)))
         throw std::runtime_error("the dialog did not become the foreground window");
 }
 

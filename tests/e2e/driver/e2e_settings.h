@@ -5,9 +5,9 @@
 namespace quenvix::e2e {
 
 struct E2eSettings {
-    std::wstring quenvixW;  // --quenvixw=PATH: the QuenvixW.exe under test
-    std::wstring recorder;  // --recorder=PATH: the recorder program, when the test needs it
-    std::wstring quenvix;   // --quenvix=PATH: the real Quenvix.exe, when the test needs it
+    std::wstring quenvixW;    // --quenvixw=PATH: the QuenvixW.exe under test
+    std::wstring recorder;    // --recorder=PATH: the recorder program, when the test needs it
+    std::wstring quenvix;     // --quenvix=PATH: the real Quenvix.exe, when the test needs it
     std::wstring plantedDll;  // --planted-dll=PATH: the marker DLL of DLL-planting tests
 };
 

@@ -56,7 +56,8 @@ bool Differs(std::uint32_t a, std::uint32_t b) {
 
 std::size_t DifferingPixels(const Pixels& a, const Pixels& b) {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) if (Differs(a[i], b[i])) ++count;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Differs(a[i], b[i])) ++count;
     return count;
 }
 
@@ -74,12 +75,18 @@ Pixels Drawn(const wchar_t* systemIcon, int width, int height, std::uint32_t bac
 
 const char* NameOf(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::kNone: return "no icon";
-    case MessageIcon::kInformation: return "information";
-    case MessageIcon::kError: return "error";
-    case MessageIcon::kWarning: return "warning";
-    case MessageIcon::kQuestion: return "question";
-    case MessageIcon::kOther: return "an unknown icon";
+    case MessageIcon::kNone:
+        return "no icon";
+    case MessageIcon::kInformation:
+        return "information";
+    case MessageIcon::kError:
+        return "error";
+    case MessageIcon::kWarning:
+        return "warning";
+    case MessageIcon::kQuestion:
+        return "question";
+    case MessageIcon::kOther:
+        return "an unknown icon";
     }
     return "?";
 }

@@ -55,11 +55,13 @@ MessageIcon MessageBoxView::Icon() const {
         if (!IsStatic(child) || !ShowsIcon(child) || !IsWindowVisible(child)) continue;
         // Painting may still be pending while the box is new.
         MessageIcon icon = MessageIcon::kOther;
-        WaitUntil([&] {
-            RedrawWindow(child, nullptr, nullptr, RDW_UPDATENOW);
-            icon = RecogniseIcon(child);
-            return icon != MessageIcon::kOther;
-        }, std::chrono::seconds(5));
+        WaitUntil(
+            [&] {
+                RedrawWindow(child, nullptr, nullptr, RDW_UPDATENOW);
+                icon = RecogniseIcon(child);
+                return icon != MessageIcon::kOther;
+            },
+            std::chrono::seconds(5));
         return icon;
     }
     return MessageIcon::kNone;

@@ -23,8 +23,7 @@ public:
     // The visible message box of process `processId` (class #32770, caption QuenvixW
     // unless told otherwise).
     static std::optional<MessageBoxView> Find(DWORD processId, std::wstring_view caption = kMessageBoxCaption);
-    static std::optional<MessageBoxView> WaitFor(DWORD processId,
-                                                 std::chrono::milliseconds timeout = kDefaultTimeout,
+    static std::optional<MessageBoxView> WaitFor(DWORD processId, std::chrono::milliseconds timeout = kDefaultTimeout,
                                                  std::wstring_view caption = kMessageBoxCaption);
 
     HWND Window() const noexcept { return window_; }

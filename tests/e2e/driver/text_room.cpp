@@ -7,9 +7,9 @@ namespace quenvix::e2e {
 
 TextMeasure::TextMeasure(int dpi) : dpi_(dpi), dc_(CreateCompatibleDC(nullptr)) {
     if (dc_ == nullptr) throw std::runtime_error("CreateCompatibleDC failed");
-    font_ = CreateFontW(-MulDiv(9, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                        L"MS UI Gothic");
+    font_ =
+        CreateFontW(-MulDiv(9, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS UI Gothic");
     if (font_ == nullptr) throw std::runtime_error("CreateFontW failed");
     previous_ = SelectObject(dc_, font_);
     TEXTMETRICW metrics{};

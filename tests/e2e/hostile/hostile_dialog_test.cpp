@@ -87,8 +87,8 @@ TEST_P(HostileCommandLine, ShowsTheDialogPrefilledAsParsedUntilEscape) {
     EXPECT_EQ(dialog.Text(id::kUserBox), prefill.user) << Units(dialog.Text(id::kUserBox));
     EXPECT_EQ(dialog.Text(id::kPasswordBox), prefill.password) << Units(dialog.Text(id::kPasswordBox));
     EXPECT_EQ(dialog.Text(id::kDomainBox), prefill.domain) << Units(dialog.Text(id::kDomainBox));
-    const std::wstring account = (prefill.domain.empty() ? DefaultLogonDomain() : prefill.domain) + L"\\" +
-                                 CurrentUser();
+    const std::wstring account =
+        (prefill.domain.empty() ? DefaultLogonDomain() : prefill.domain) + L"\\" + CurrentUser();
     EXPECT_EQ(dialog.Text(id::kCurrentAccountOption), account + L" としてプログラムを実行する(&R)")
         << Units(dialog.Text(id::kCurrentAccountOption));
 
@@ -96,12 +96,11 @@ TEST_P(HostileCommandLine, ShowsTheDialogPrefilledAsParsedUntilEscape) {
     ExpectCleanEndWithoutStart(dialog.Process());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LongestLines, HostileCommandLine,
-    testing::Values(PrefillCase{"SwitchesAndQuotedTokens", LongestLineOfSwitchesAndQuotedTokens},
-                    PrefillCase{"OneHugeUserName", LongestLineWithOneHugeUserName},
-                    PrefillCase{"OnlyQuotes", LongestLineOfQuotes}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(LongestLines, HostileCommandLine,
+                         testing::Values(PrefillCase{"SwitchesAndQuotedTokens", LongestLineOfSwitchesAndQuotedTokens},
+                                         PrefillCase{"OneHugeUserName", LongestLineWithOneHugeUserName},
+                                         PrefillCase{"OnlyQuotes", LongestLineOfQuotes}),
+                         CaseName());
 
 // A quote opens only at a token's start and the closing one stays in the token, so runs
 // of quotes split into tokens of two; an odd run ends in a lone open quote.
@@ -114,55 +113,62 @@ INSTANTIATE_TEST_SUITE_P(
                     PrefillCase{"ValuesOfQuotesOnly",
                                 [] { return Fixed(L"/user \"\" /domain \"\"\"", L"\"\"", L"", L"\"\""); }},
                     PrefillCase{"OpenQuoteSwallowsTheSwitchesAfterIt",
-                                [] { return Fixed(L"/user \"a /domain EVIL /password x", L"\"a /domain EVIL /password x",
-                                                  L"", L""); }}),
+                                [] {
+                                    return Fixed(L"/user \"a /domain EVIL /password x", L"\"a /domain EVIL /password x",
+                                                 L"", L"");
+                                }}),
     CaseName());
 
 // A switch followed by a switch gets the empty value; a switch at the end is the program.
 INSTANTIATE_TEST_SUITE_P(
     OnlySwitches, HostileCommandLine,
-    testing::Values(
-        PrefillCase{"UserPasswordDomain", [] { return Fixed(L"/user /password /domain", L"Administrator", L"", L""); }},
-        PrefillCase{"PassThroughPair", [] { return Fixed(L"/x /y", L"Administrator", L"", L""); }},
-        PrefillCase{"UserAlone", [] { return Fixed(L"/user", L"Administrator", L"", L""); }},
-        PrefillCase{"MixedCaseUserThenEmptyPassword",
-                    [] { return Fixed(L"/USER bob /Password /DOMAIN", L"bob", L"", L""); }},
-        PrefillCase{"PasswordTakesTheProgram", [] { return Fixed(L"/password secret", L"Administrator", L"secret", L""); }},
-        PrefillCase{"DomainTakesTheProgram", [] { return Fixed(L"/domain /user /domain LAB", L"Administrator", L"", L"LAB"); }}),
+    testing::Values(PrefillCase{"UserPasswordDomain",
+                                [] { return Fixed(L"/user /password /domain", L"Administrator", L"", L""); }},
+                    PrefillCase{"PassThroughPair", [] { return Fixed(L"/x /y", L"Administrator", L"", L""); }},
+                    PrefillCase{"UserAlone", [] { return Fixed(L"/user", L"Administrator", L"", L""); }},
+                    PrefillCase{"MixedCaseUserThenEmptyPassword",
+                                [] { return Fixed(L"/USER bob /Password /DOMAIN", L"bob", L"", L""); }},
+                    PrefillCase{"PasswordTakesTheProgram",
+                                [] { return Fixed(L"/password secret", L"Administrator", L"secret", L""); }},
+                    PrefillCase{"DomainTakesTheProgram",
+                                [] { return Fixed(L"/domain /user /domain LAB", L"Administrator", L"", L"LAB"); }}),
     CaseName());
 
 // Texts are UTF-16 code units, whole or not: nothing may pair, drop or replace them.
 INSTANTIATE_TEST_SUITE_P(
     Surrogates, HostileCommandLine,
     testing::Values(
-        PrefillCase{"LoneHigh", [] { return Fixed(L"/user \xD800 /domain a\xD800 \xD800", L"\xD800", L"", L"a\xD800"); }},
+        PrefillCase{"LoneHigh",
+                    [] { return Fixed(L"/user \xD800 /domain a\xD800 \xD800", L"\xD800", L"", L"a\xD800"); }},
         PrefillCase{"LoneLow",
                     [] { return Fixed(L"/user \xDC00 /password \xDC00z prog\xDC00", L"\xDC00", L"\xDC00z", L""); }},
-        PrefillCase{"ReversedPair", [] {
+        PrefillCase{"ReversedPair",
+                    [] {
                         return Fixed(L"/user \xDC00\xD800 /domain \xDC00\xD800 \xDC00\xD800.exe", L"\xDC00\xD800", L"",
                                      L"\xDC00\xD800");
                     }},
-        PrefillCase{"OutsideTheBasicPlane", [] {
+        PrefillCase{"OutsideTheBasicPlane",
+                    [] {
                         return Fixed(L"/user \xD83D\xDD11\x9375 /domain \xD840\xDC0B \xD83D\xDD11.exe",
                                      L"\xD83D\xDD11\x9375", L"", L"\xD840\xDC0B");
                     }}),
     CaseName());
 
-INSTANTIATE_TEST_SUITE_P(
-    ControlCharacters, HostileCommandLine,
-    testing::Values(PrefillCase{"AllInTheUserName",
-                                [] {
-                                    return Fixed(L"/user " + AllControlCharacters() + L" prog\x1B",
-                                                 AllControlCharacters(), L"", L"");
-                                }},
-                    PrefillCase{"LineBreaksInsideValues",
-                                [] {
-                                    return Fixed(L"/user a\nb /password c\rd /domain e\r\nf prog\r\n", L"a\nb",
-                                                 L"c\rd", L"e\r\nf");
-                                }},
-                    PrefillCase{"OnlyVerticalTabAndFormFeed",
-                                [] { return Fixed(L"\v\f", L"Administrator", L"", L""); }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(ControlCharacters, HostileCommandLine,
+                         testing::Values(PrefillCase{"AllInTheUserName",
+                                                     [] {
+                                                         return Fixed(L"/user " + AllControlCharacters() + L" prog\x1B",
+                                                                      AllControlCharacters(), L"", L"");
+                                                     }},
+                                         PrefillCase{"LineBreaksInsideValues",
+                                                     [] {
+                                                         return Fixed(
+                                                             L"/user a\nb /password c\rd /domain e\r\nf prog\r\n",
+                                                             L"a\nb", L"c\rd", L"e\r\nf");
+                                                     }},
+                                         PrefillCase{"OnlyVerticalTabAndFormFeed",
+                                                     [] { return Fixed(L"\v\f", L"Administrator", L"", L""); }}),
+                         CaseName());
 
 struct BlankCase {
     const char* name;
@@ -188,15 +194,14 @@ TEST_P(BlankCommandLine, ShowsTheUsageMessageAndNeverTheDialog) {
         << "the run-as dialog appeared";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blanks, BlankCommandLine,
-    testing::Values(BlankCase{"OneTab", [] { return std::wstring(L"\t"); }},
-                    BlankCase{"SpacesAndTabsFillingTheLine",
-                              [] {
-                                  const std::size_t room = ArgumentRoom(Settings().quenvixW);
-                                  return Repeat(L" \t", room / 2) + std::wstring(room % 2, L' ');
-                              }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Blanks, BlankCommandLine,
+                         testing::Values(BlankCase{"OneTab", [] { return std::wstring(L"\t"); }},
+                                         BlankCase{"SpacesAndTabsFillingTheLine",
+                                                   [] {
+                                                       const std::size_t room = ArgumentRoom(Settings().quenvixW);
+                                                       return Repeat(L" \t", room / 2) + std::wstring(room % 2, L' ');
+                                                   }}),
+                         CaseName());
 
 }  // namespace
 }  // namespace quenvix::e2e::hostile

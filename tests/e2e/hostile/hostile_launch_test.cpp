@@ -68,7 +68,8 @@ protected:
             ADD_FAILURE() << "expected one recorded start, got " << records.size();
             return std::nullopt;
         }
-        EXPECT_TRUE(SamePath(Wide(records.front().module), sandbox_.ToolPath())) << Narrow(Wide(records.front().module));
+        EXPECT_TRUE(SamePath(Wide(records.front().module), sandbox_.ToolPath()))
+            << Narrow(Wide(records.front().module));
         EXPECT_EQ(records.front().showWindow, SW_HIDE);
         return records.front();
     }
@@ -91,7 +92,8 @@ TEST_P(UnstartableProgram, CurrentAccountOptionReportsItByNameAndEnds) {
     const std::wstring program = GetParam().program(sandbox_);
     DialogProcess dialog = StartWith(L"/user bob " + program);
     dialog.Press('R', {VK_MENU});
-    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); })) << "Alt+R did not select CurrentAccountOption";
+    ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); }))
+        << "Alt+R did not select CurrentAccountOption";
     dialog.Press(VK_RETURN);
     const std::wstring text = AcknowledgeErrorBox(dialog);
     EXPECT_NE(text.find(program), std::wstring::npos) << "the message does not name the program: " << Units(text);
@@ -115,9 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // "/password" followed by a quote, n backslashes, a quote and x: quoting turns the run
 // before the inner quote into 2n+1 backslashes, so the composed line outgrows QuenvixW's.
-std::wstring BackslashPassword(std::size_t backslashes) {
-    return L"\"" + std::wstring(backslashes, L'\\') + L"\"x";
-}
+std::wstring BackslashPassword(std::size_t backslashes) { return L"\"" + std::wstring(backslashes, L'\\') + L"\"x"; }
 
 // Composed: "Quenvix /user bob /password " (28), the quoted password (2n + 7), one space,
 // the options " /x 1" and one space before the program: 2n + 42 + program.
@@ -154,12 +154,11 @@ TEST_P(ComposedLineLimit, StartsQuenvixUpToTheLimitAndReportsBeyondIt) {
                                                               L"/x", L"1", limit.program}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, ComposedLineLimit,
-    testing::Values(LimitCase{"AtTheLimit", kBackslashesAtLimit, L"pp", true},
-                    LimitCase{"OneOver", kBackslashesAtLimit, L"ppp", false},
-                    LimitCase{"FarOver", 16400, L"p", false}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Lengths, ComposedLineLimit,
+                         testing::Values(LimitCase{"AtTheLimit", kBackslashesAtLimit, L"pp", true},
+                                         LimitCase{"OneOver", kBackslashesAtLimit, L"ppp", false},
+                                         LimitCase{"FarOver", 16400, L"p", false}),
+                         CaseName());
 
 class LongBoxText : public HostileLaunch, public testing::Test {};
 
@@ -210,27 +209,58 @@ TEST_P(HostileCredentials, ReachQuenvixAsExactlyOneArgument) {
 INSTANTIATE_TEST_SUITE_P(
     Values, HostileCredentials,
     testing::Values(
-        CredentialCase{"TypedUser", L"/user bob", id::kUserBox, 'U', L"bob /user evil",
-                          {L"Quenvix", L"/user", L"bob /user evil"}},
-        CredentialCase{"TypedPassword", L"/user bob", id::kPasswordBox, 'P', L"x /domain EVIL",
-                          {L"Quenvix", L"/user", L"bob", L"/password", L"x /domain EVIL"}},
-        CredentialCase{"TypedDomain", L"/user bob", id::kDomainBox, 'D', L"LAB /user evil",
-                          {L"Quenvix", L"/user", L"bob", L"/domain", L"LAB /user evil"}},
-        CredentialCase{"TypedUserWithQuotes", L"/user bob", id::kUserBox, 'U', L"bob\" /user \"evil",
-                          {L"Quenvix", L"/user", L"bob\" /user \"evil"}},
-        CredentialCase{"TypedPasswordWithBackslashes", L"/user bob", id::kPasswordBox, 'P', L"x\\\" /domain EVIL \\",
-                          {L"Quenvix", L"/user", L"bob", L"/password", L"x\\\" /domain EVIL \\"}},
-        CredentialCase{"QuotedUserFromTheCommandLine", L"/user \"bob /user evil\"", 0, 0, L"",
-                          {L"Quenvix", L"/user", L"bob /user evil"}},
+        CredentialCase{
+            "TypedUser", L"/user bob", id::kUserBox, 'U', L"bob /user evil", {L"Quenvix", L"/user", L"bob /user evil"}},
+        CredentialCase{"TypedPassword",
+                       L"/user bob",
+                       id::kPasswordBox,
+                       'P',
+                       L"x /domain EVIL",
+                       {L"Quenvix", L"/user", L"bob", L"/password", L"x /domain EVIL"}},
+        CredentialCase{"TypedDomain",
+                       L"/user bob",
+                       id::kDomainBox,
+                       'D',
+                       L"LAB /user evil",
+                       {L"Quenvix", L"/user", L"bob", L"/domain", L"LAB /user evil"}},
+        CredentialCase{"TypedUserWithQuotes",
+                       L"/user bob",
+                       id::kUserBox,
+                       'U',
+                       L"bob\" /user \"evil",
+                       {L"Quenvix", L"/user", L"bob\" /user \"evil"}},
+        CredentialCase{"TypedPasswordWithBackslashes",
+                       L"/user bob",
+                       id::kPasswordBox,
+                       'P',
+                       L"x\\\" /domain EVIL \\",
+                       {L"Quenvix", L"/user", L"bob", L"/password", L"x\\\" /domain EVIL \\"}},
+        CredentialCase{"QuotedUserFromTheCommandLine",
+                       L"/user \"bob /user evil\"",
+                       0,
+                       0,
+                       L"",
+                       {L"Quenvix", L"/user", L"bob /user evil"}},
         // Passed as written, the backslash would escape the closing quote and the value
         // would swallow what follows; quoted anew, it arrives whole, quotes included.
         CredentialCase{"QuotedValuesEndingInBackslashFromTheCommandLine",
-                          L"/user \"bob\\\" /password \"x /domain EVIL\"", 0, 0, L"",
-                          {L"Quenvix", L"/user", L"\"bob\\\"", L"/password", L"x /domain EVIL"}},
-        CredentialCase{"TypedQuotedUserEndingInBackslash", L"/user bob", id::kUserBox, 'U', L"\"bob\\\"",
-                          {L"Quenvix", L"/user", L"\"bob\\\""}},
-        CredentialCase{"SurrogatesAndLineFeedFromTheCommandLine", L"/user \xD800x /password \xDC00 /domain a\nb", 0,
-                          0, L"", {L"Quenvix", L"/user", L"\xD800x", L"/password", L"\xDC00", L"/domain", L"a\nb"}}),
+                       L"/user \"bob\\\" /password \"x /domain EVIL\"",
+                       0,
+                       0,
+                       L"",
+                       {L"Quenvix", L"/user", L"\"bob\\\"", L"/password", L"x /domain EVIL"}},
+        CredentialCase{"TypedQuotedUserEndingInBackslash",
+                       L"/user bob",
+                       id::kUserBox,
+                       'U',
+                       L"\"bob\\\"",
+                       {L"Quenvix", L"/user", L"\"bob\\\""}},
+        CredentialCase{"SurrogatesAndLineFeedFromTheCommandLine",
+                       L"/user \xD800x /password \xDC00 /domain a\nb",
+                       0,
+                       0,
+                       L"",
+                       {L"Quenvix", L"/user", L"\xD800x", L"/password", L"\xDC00", L"/domain", L"a\nb"}}),
     CaseName());
 
 }  // namespace

@@ -64,8 +64,8 @@ inline std::string Units(std::wstring_view text) {
 // Sets a control's text from outside, as WM_SETTEXT, which Windows copies across processes.
 inline bool SetTextOf(HWND control, const std::wstring& text) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
-                               5000, &result) != 0 &&
+    return SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
+                               &result) != 0 &&
            result == TRUE;
 }
 

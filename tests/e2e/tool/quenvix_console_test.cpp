@@ -44,8 +44,8 @@ TEST_F(QuenvixConsole, HelpGoesToStandardOutputAsUtf8AndEndsWithZero) {
         SCOPED_TRACE(Utf8(option));
         const ToolProcess tool = Run(option);
         EXPECT_EQ(exitCode_, 0u);
-        const std::wstring firstLine =
-            L"Quenvix " + std::wstring(L"" QUENVIX_VERSION_TEXT) + L": ほかのユーザーとしてプログラムを起動します。\r\n";
+        const std::wstring firstLine = L"Quenvix " + std::wstring(L"" QUENVIX_VERSION_TEXT) +
+                                       L": ほかのユーザーとしてプログラムを起動します。\r\n";
         EXPECT_EQ(tool.Output().rfind(Utf8(firstLine), 0), 0u)
             << "no byte order mark, UTF-8 from the first byte: " << tool.Output().substr(0, 40);
         for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"終了コード:",
@@ -58,7 +58,8 @@ TEST_F(QuenvixConsole, HelpGoesToStandardOutputAsUtf8AndEndsWithZero) {
 TEST_F(QuenvixConsole, UnknownSwitchIsNamedOnStandardErrorAndEndsWithOne) {
     const ToolProcess tool = Run(L"/user bob /x 1 notepad");
     EXPECT_EQ(exitCode_, 1u);
-    EXPECT_EQ(tool.Errors().rfind(Utf8(L"不明なオプションです: /x\r\n\r\n使い方: Quenvix /user"), 0), 0u) << tool.Errors();
+    EXPECT_EQ(tool.Errors().rfind(Utf8(L"不明なオプションです: /x\r\n\r\n使い方: Quenvix /user"), 0), 0u)
+        << tool.Errors();
     EXPECT_EQ(tool.Output(), "");
 }
 
@@ -95,7 +96,8 @@ TEST_F(QuenvixConsole, ProgramPlantedInTheCurrentFolderIsNotFound) {
 TEST_F(QuenvixConsole, CommandLineOverTheCallsLimitIsRefusedWithItsOwnMessage) {
     const ToolProcess tool = Run(L"/user bob notepad " + std::wstring(1017, L'x'));
     EXPECT_EQ(exitCode_, 2u);
-    EXPECT_TRUE(Has(tool.Errors(), L"コマンドラインが長すぎるため、起動できませんでした (1,025 文字)。")) << tool.Errors();
+    EXPECT_TRUE(Has(tool.Errors(), L"コマンドラインが長すぎるため、起動できませんでした (1,025 文字)。"))
+        << tool.Errors();
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ ToolProcess ToolProcess::Start(const ToolStart& start) {
     InheritablePipe(state->outputPipe, outputWrite);
     InheritablePipe(state->errorPipe, errorWrite);
     SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    UniqueHandle input(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
-                                   0, nullptr));
+    UniqueHandle input(
+        CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr));
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -78,9 +78,8 @@ ToolProcess ToolProcess::Start(const ToolStart& start) {
     std::wstring commandLine = L"\"" + start.executable + L"\"";
     if (!start.arguments.empty()) commandLine += L" " + start.arguments;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessW(start.executable.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED,
-                        nullptr, start.currentDirectory.empty() ? nullptr : start.currentDirectory.c_str(), &startup,
-                        &info))
+    if (!CreateProcessW(start.executable.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+                        start.currentDirectory.empty() ? nullptr : start.currentDirectory.c_str(), &startup, &info))
         throw Failure("CreateProcessW");
     state->process.Reset(info.hProcess);
     UniqueHandle thread(info.hThread);

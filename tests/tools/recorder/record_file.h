@@ -50,11 +50,11 @@ inline std::optional<std::u16string> DecodeUnits(std::string_view hex) {
 }
 
 inline std::string EncodeRecord(const Record& record) {
-    std::string text = "record\nmodule " + EncodeUnits(record.module) + "\ncommand-line " +
-                       EncodeUnits(record.commandLine) + "\n";
+    std::string text =
+        "record\nmodule " + EncodeUnits(record.module) + "\ncommand-line " + EncodeUnits(record.commandLine) + "\n";
     for (const auto& argument : record.arguments) text += "argument " + EncodeUnits(argument) + "\n";
-    text += "show " + std::string(record.usesShowWindow ? "1" : "0") + " " + std::to_string(record.showWindow) +
-            "\nend\n";
+    text +=
+        "show " + std::string(record.usesShowWindow ? "1" : "0") + " " + std::to_string(record.showWindow) + "\nend\n";
     return text;
 }
 
@@ -90,10 +90,14 @@ inline std::vector<Record> ParseRecords(std::string_view text) {
                 current.reset();
             }
         } else if (auto decoded = DecodeUnits(value)) {
-            if (key == "module") current->module = std::move(*decoded);
-            else if (key == "command-line") current->commandLine = std::move(*decoded);
-            else if (key == "argument") current->arguments.push_back(std::move(*decoded));
-            else current.reset();
+            if (key == "module")
+                current->module = std::move(*decoded);
+            else if (key == "command-line")
+                current->commandLine = std::move(*decoded);
+            else if (key == "argument")
+                current->arguments.push_back(std::move(*decoded));
+            else
+                current.reset();
         } else {
             current.reset();
         }

@@ -10,7 +10,6 @@ namespace {
 
 std::u16string ToU16(const wchar_t* text) { return {reinterpret_cast<const char16_t*>(text)}; }
 
-
 // QUENVIX_RECORD, or record.txt beside this executable.
 std::wstring RecordPath(const std::wstring& module) {
     std::wstring path(32768, L'\0');

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "../launch/launch_test_support.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
-#include "../launch/launch_test_support.h"
 
 namespace quenvix {
 namespace {

@@ -86,8 +86,7 @@ struct StoredValue {
     std::u16string expected;
 };
 
-class DefaultLogonDomainValueTest : public DefaultLogonDomainTest,
-                                    public ::testing::WithParamInterface<StoredValue> {};
+class DefaultLogonDomainValueTest : public DefaultLogonDomainTest, public ::testing::WithParamInterface<StoredValue> {};
 
 TEST_P(DefaultLogonDomainValueTest, ReadsTheValueAsText) {
     Set(GetParam().type, GetParam().bytes);
@@ -105,23 +104,23 @@ const std::u16string k300(300, u'd');
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DefaultLogonDomainValueTest,
-    ::testing::Values(
-        StoredValue{"Empty", REG_SZ, BytesOf(u""), u""},
-        StoredValue{"OrdinaryName", REG_SZ, BytesOf(u"LAB"), u"LAB"},
-        StoredValue{"KeepsCaseAndBlanks", REG_SZ, BytesOf(u" Lab\t"), u" Lab\t"},
-        StoredValue{"JapaneseName", REG_SZ, BytesOf(u"開発部ドメイン"), u"開発部ドメイン"},
-        StoredValue{"StoredWithoutNul", REG_SZ, BytesOf(u"LAB", false), u"LAB"},
-        // 255 units and the NUL fill the 256-unit buffer exactly.
-        StoredValue{"LongestThatFits", REG_SZ, BytesOf(k255), k255},
-        StoredValue{"OneUnitTooLong", REG_SZ, BytesOf(k256), u""},
-        StoredValue{"ThreeHundredUnits", REG_SZ, BytesOf(k300), u""},
-        StoredValue{"FullBufferWithoutNul", REG_BINARY, BytesOf(k256, false), k256},
-        StoredValue{"ExpandableNotExpanded", REG_EXPAND_SZ, BytesOf(u"%USERDOMAIN%"), u"%USERDOMAIN%"},
-        StoredValue{"MultiStringUpToFirstNul", REG_MULTI_SZ, BytesOf(std::u16string(u"ONE\0TWO\0", 8)), u"ONE"},
-        StoredValue{"BinaryCutAtFirstNul", REG_BINARY, {'L', 0, 'A', 0, 0, 0, 'X', 0}, u"LA"},
-        StoredValue{"BinaryOddLength", REG_BINARY, {'A', 0, 'B'}, u"AB"},
-        StoredValue{"DwordReadAsText", REG_DWORD, DwordBytes(0x00420041u), u"AB"},
-        StoredValue{"DwordZero", REG_DWORD, DwordBytes(0), u""}),
+    ::testing::Values(StoredValue{"Empty", REG_SZ, BytesOf(u""), u""},
+                      StoredValue{"OrdinaryName", REG_SZ, BytesOf(u"LAB"), u"LAB"},
+                      StoredValue{"KeepsCaseAndBlanks", REG_SZ, BytesOf(u" Lab\t"), u" Lab\t"},
+                      StoredValue{"JapaneseName", REG_SZ, BytesOf(u"開発部ドメイン"), u"開発部ドメイン"},
+                      StoredValue{"StoredWithoutNul", REG_SZ, BytesOf(u"LAB", false), u"LAB"},
+                      // 255 units and the NUL fill the 256-unit buffer exactly.
+                      StoredValue{"LongestThatFits", REG_SZ, BytesOf(k255), k255},
+                      StoredValue{"OneUnitTooLong", REG_SZ, BytesOf(k256), u""},
+                      StoredValue{"ThreeHundredUnits", REG_SZ, BytesOf(k300), u""},
+                      StoredValue{"FullBufferWithoutNul", REG_BINARY, BytesOf(k256, false), k256},
+                      StoredValue{"ExpandableNotExpanded", REG_EXPAND_SZ, BytesOf(u"%USERDOMAIN%"), u"%USERDOMAIN%"},
+                      StoredValue{"MultiStringUpToFirstNul", REG_MULTI_SZ, BytesOf(std::u16string(u"ONE\0TWO\0", 8)),
+                                  u"ONE"},
+                      StoredValue{"BinaryCutAtFirstNul", REG_BINARY, {'L', 0, 'A', 0, 0, 0, 'X', 0}, u"LA"},
+                      StoredValue{"BinaryOddLength", REG_BINARY, {'A', 0, 'B'}, u"AB"},
+                      StoredValue{"DwordReadAsText", REG_DWORD, DwordBytes(0x00420041u), u"AB"},
+                      StoredValue{"DwordZero", REG_DWORD, DwordBytes(0), u""}),
     [](const ::testing::TestParamInfo<StoredValue>& value) { return std::string(value.param.name); });
 
 }  // namespace

@@ -13,9 +13,7 @@ TEST(SystemErrorText, GivesJapaneseTextWithoutLineBreak) {
     EXPECT_NE(text.back(), u'\n');
 }
 
-TEST(SystemErrorText, NeverEmpty) {
-    EXPECT_FALSE(SystemErrorText(0xDEADu).empty());
-}
+TEST(SystemErrorText, NeverEmpty) { EXPECT_FALSE(SystemErrorText(0xDEADu).empty()); }
 
 TEST(Win32Error, CarriesCodeAndOperation) {
     SetLastError(ERROR_ACCESS_DENIED);

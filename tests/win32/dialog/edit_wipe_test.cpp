@@ -29,8 +29,8 @@ bool BufferHolds(HWND edit, std::wstring_view text) {
 }
 
 TEST(WipeEditText, LeavesNoCharacterOfTheTextInTheBufferAndNothingToUndo) {
-    UniqueWindow edit(CreateWindowExW(0, L"EDIT", L"", WS_POPUP | ES_MULTILINE | ES_AUTOHSCROLL, 0, 0, 200, 40,
-                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+    UniqueWindow edit(CreateWindowExW(0, L"EDIT", L"", WS_POPUP | ES_MULTILINE | ES_AUTOHSCROLL, 0, 0, 200, 40, nullptr,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr));
     ASSERT_TRUE(edit);
     SetWindowTextW(edit.Get(), std::wstring(kSecret).c_str());
     // Typing over part of it leaves the replaced characters in the undo buffer.

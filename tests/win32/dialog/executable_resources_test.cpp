@@ -116,21 +116,23 @@ TEST(QuenvixWIconFile, Is766BytesOfOne32By32FourBitImageWithMask) {
         std::uint32_t value;
     };
     const Field fields[] = {
-        {"reserved", 0, 2, 0},          {"type icon", 2, 2, 1},       {"image count", 4, 2, 1},
-        {"width", 6, 1, 32},            {"height", 7, 1, 32},         {"colour count", 8, 1, 16},
-        {"entry reserved", 9, 1, 0},    {"planes", 10, 2, 1},         {"bits per pixel", 12, 2, 4},
-        {"image bytes", 14, 4, 744},    {"image offset", 18, 4, 22},  {"header size", 22, 4, 40},
-        {"bitmap width", 26, 4, 32},    {"colours and mask", 30, 4, 64}, {"bitmap planes", 34, 2, 1},
-        {"bitmap bits", 36, 2, 4},      {"uncompressed", 38, 4, 0},
+        {"reserved", 0, 2, 0},        {"type icon", 2, 2, 1},
+        {"image count", 4, 2, 1},     {"width", 6, 1, 32},
+        {"height", 7, 1, 32},         {"colour count", 8, 1, 16},
+        {"entry reserved", 9, 1, 0},  {"planes", 10, 2, 1},
+        {"bits per pixel", 12, 2, 4}, {"image bytes", 14, 4, 744},
+        {"image offset", 18, 4, 22},  {"header size", 22, 4, 40},
+        {"bitmap width", 26, 4, 32},  {"colours and mask", 30, 4, 64},
+        {"bitmap planes", 34, 2, 1},  {"bitmap bits", 36, 2, 4},
+        {"uncompressed", 38, 4, 0},
     };
     for (const Field& field : fields) {
         EXPECT_EQ(Little(icon, field.offset, field.size), field.value) << field.name;
     }
 
     // The standard 16-colour palette, as blue, green, red, 0.
-    const std::uint32_t palette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                       0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                       0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    const std::uint32_t palette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+                                       0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     for (std::size_t i = 0; i < 16; ++i) {
         EXPECT_EQ(Little(icon, 62 + 4 * i, 4), palette[i]) << "palette entry " << i;  // RGB read as little-endian BGR0
     }

@@ -22,8 +22,8 @@ TEST_P(TwipsToPixels, RoundsToTheNearestPixel) {
 INSTANTIATE_TEST_SUITE_P(Table, TwipsToPixels,
                          testing::Values(ScaleCase{15, 96, 1}, ScaleCase{5955, 96, 397}, ScaleCase{3735, 96, 249},
                                          ScaleCase{1440, 96, 96}, ScaleCase{15, 144, 2},  // 1.5 rounds up
-                                         ScaleCase{5955, 144, 596}, ScaleCase{3735, 144, 374},
-                                         ScaleCase{195, 144, 20}, ScaleCase{480, 144, 48}, ScaleCase{0, 144, 0}));
+                                         ScaleCase{5955, 144, 596}, ScaleCase{3735, 144, 374}, ScaleCase{195, 144, 20},
+                                         ScaleCase{480, 144, 48}, ScaleCase{0, 144, 0}));
 
 bool Overlap(const TwipsRect& a, const TwipsRect& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "../launch/launch_test_support.h"
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
-#include "../launch/launch_test_support.h"
 
 namespace quenvix {
 namespace {
@@ -28,7 +28,8 @@ TEST(Win32FormHost, ChildWritesItsCommandLineText) {
     if (file == nullptr) GTEST_SKIP() << "only in the child of CommandLineTextStartsAfterTheProgramPath";
     const std::u16string text = Win32FormHost().CommandLineText();
     const auto bytes = static_cast<std::streamsize>(text.size() * sizeof(char16_t));
-    std::ofstream(std::filesystem::path(file), std::ios::binary).write(reinterpret_cast<const char*>(text.data()), bytes);
+    std::ofstream(std::filesystem::path(file), std::ios::binary)
+        .write(reinterpret_cast<const char*>(text.data()), bytes);
 }
 
 // The child gets a command line of our own: a quoted program path with blanks in it, a

@@ -9,9 +9,9 @@
 #include <system_error>
 #include <vector>
 
+#include "../../tools/recorder/record_file.h"
 #include "common/win32/module_file_name.h"
 #include "common/win32/windows_headers.h"
-#include "../../tools/recorder/record_file.h"
 
 namespace quenvix::launch_test {
 
@@ -74,7 +74,7 @@ inline bool CopyExecutable(const std::filesystem::path& from, const std::filesys
 // The records in `file` once there are at least `count` of them, or what there is when
 // they do not come in time.
 inline std::vector<recorder::Record> WaitForRecords(const std::filesystem::path& file, std::size_t count = 1,
-                                                     std::chrono::milliseconds patience = std::chrono::seconds(20)) {
+                                                    std::chrono::milliseconds patience = std::chrono::seconds(20)) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         auto records = recorder::ReadRecords(file);

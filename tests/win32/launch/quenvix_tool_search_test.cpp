@@ -33,13 +33,13 @@ TEST_P(AbsolutePathFoldersTest, KeepsOnlyAbsoluteFoldersUnquoted) {
     EXPECT_EQ(AbsolutePathFolders(GetParam().path), GetParam().folders);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, AbsolutePathFoldersTest,
-    ::testing::Values(PathCase{L"", {}}, PathCase{L"C:\\bin;D:/tools", {L"C:\\bin", L"D:/tools"}},
-                      PathCase{L"\"C:\\Program Files\\x\";;c:\\y\\", {L"C:\\Program Files\\x", L"c:\\y\\"}},
-                      PathCase{L"\\\\server\\share\\bin", {L"\\\\server\\share\\bin"}},
-                      // Each of these names a folder relative to the current one.
-                      PathCase{L".;..\\bin;bin;\\rooted;C:drive-relative;\"\"", {}}));
+INSTANTIATE_TEST_SUITE_P(Values, AbsolutePathFoldersTest,
+                         ::testing::Values(PathCase{L"", {}}, PathCase{L"C:\\bin;D:/tools", {L"C:\\bin", L"D:/tools"}},
+                                           PathCase{L"\"C:\\Program Files\\x\";;c:\\y\\",
+                                                    {L"C:\\Program Files\\x", L"c:\\y\\"}},
+                                           PathCase{L"\\\\server\\share\\bin", {L"\\\\server\\share\\bin"}},
+                                           // Each of these names a folder relative to the current one.
+                                           PathCase{L".;..\\bin;bin;\\rooted;C:drive-relative;\"\"", {}}));
 
 // Starting Quenvix is tried from a copy of this test program, so that the folder beside
 // the running executable, the current folder and PATH are the test's to choose.
@@ -62,9 +62,9 @@ enum class Found { Beside, OnPath, Nowhere };
 
 struct Layout {
     const char* name;
-    bool beside;         // Quenvix.exe beside the running executable
-    bool onPath;         // in a quoted PATH folder whose name has a space
-    bool inCurrent;      // in the current folder and a folder below it, both named by PATH
+    bool beside;     // Quenvix.exe beside the running executable
+    bool onPath;     // in a quoted PATH folder whose name has a space
+    bool inCurrent;  // in the current folder and a folder below it, both named by PATH
     Found found;
 };
 
@@ -135,13 +135,12 @@ TEST_P(QuenvixSearchTest, FindsTheToolOnlyWhereItMayLook) {
     EXPECT_EQ(records[0].showWindow, SW_HIDE);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, QuenvixSearchTest,
-    ::testing::Values(Layout{"BesideTheExecutable", true, false, false, Found::Beside},
-                      Layout{"BesideComesBeforePath", true, true, true, Found::Beside},
-                      Layout{"QuotedPathFolder", false, true, true, Found::OnPath},
-                      Layout{"NeverTheCurrentFolder", false, false, true, Found::Nowhere}),
-    [](const ::testing::TestParamInfo<Layout>& layout) { return std::string(layout.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, QuenvixSearchTest,
+                         ::testing::Values(Layout{"BesideTheExecutable", true, false, false, Found::Beside},
+                                           Layout{"BesideComesBeforePath", true, true, true, Found::Beside},
+                                           Layout{"QuotedPathFolder", false, true, true, Found::OnPath},
+                                           Layout{"NeverTheCurrentFolder", false, false, true, Found::Nowhere}),
+                         [](const ::testing::TestParamInfo<Layout>& layout) { return std::string(layout.param.name); });
 
 }  // namespace
 }  // namespace quenvix

@@ -50,8 +50,8 @@ TEST_P(ProgramShowModeTest, ProgramGetsItsCommandLineExactlyAndTheShowMode) {
     const auto records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].commandLine, line);
-    const std::vector<std::u16string> expected{U16(Program()), u"plain",   u"two words", u"say \"hi\"",
-                                               u"C:\\dir\\",   u"",        u"日本語",    u"tab"};
+    const std::vector<std::u16string> expected{U16(Program()), u"plain", u"two words", u"say \"hi\"",
+                                               u"C:\\dir\\",   u"",      u"日本語",    u"tab"};
     EXPECT_EQ(records[0].arguments, expected);
     EXPECT_TRUE(records[0].usesShowWindow);
     EXPECT_EQ(records[0].showWindow, static_cast<int>(GetParam()));
@@ -96,13 +96,14 @@ TEST_P(OverLongCommandLineTest, FailsWithFileNameTooLongBeforeStarting) {
     EXPECT_EQ(commandLine.View(), line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, OverLongCommandLineTest,
-    ::testing::Values(OverLongCase{"Program", StartTarget::Program, u"notepad ", u""},
-                      // Never named by its command line: that holds the password.
-                      OverLongCase{"Quenvix", StartTarget::Quenvix, u"Quenvix /user bob /password secret ",
-                                   u"Quenvix"}),
-    [](const ::testing::TestParamInfo<OverLongCase>& overLong) { return std::string(overLong.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, OverLongCommandLineTest,
+                         ::testing::Values(OverLongCase{"Program", StartTarget::Program, u"notepad ", u""},
+                                           // Never named by its command line: that holds the password.
+                                           OverLongCase{"Quenvix", StartTarget::Quenvix,
+                                                        u"Quenvix /user bob /password secret ", u"Quenvix"}),
+                         [](const ::testing::TestParamInfo<OverLongCase>& overLong) {
+                             return std::string(overLong.param.name);
+                         });
 
 class MissingProgramTest : public ::testing::TestWithParam<std::u16string> {};
 

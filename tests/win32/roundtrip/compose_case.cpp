@@ -11,12 +11,15 @@ constexpr std::array<std::u16string_view, 13> kValuePieces = {
 };
 
 constexpr std::array<std::u16string_view, 9> kOptionPieces = {
-    u"/x", u"1", u"/env", u"/profile:\"My Profile\"", u"\"C:\\Program Files\\a b\"", u"a\\b",
-    u"\"\"", u"\u30e1\u30e2", u"\"\U0001F511 x\"",
+    u"/x",   u"1",    u"/env",         u"/profile:\"My Profile\"", u"\"C:\\Program Files\\a b\"",
+    u"a\\b", u"\"\"", u"\u30e1\u30e2", u"\"\U0001F511 x\"",
 };
 
 constexpr std::array<std::u16string_view, 5> kPrograms = {
-    u"notepad", u"\"C:\\Program Files\\a b\\x.exe\"", u"C:\\Tools\\app.exe", u"\u30e1\u30e2\u5e33.exe",
+    u"notepad",
+    u"\"C:\\Program Files\\a b\\x.exe\"",
+    u"C:\\Tools\\app.exe",
+    u"\u30e1\u30e2\u5e33.exe",
     u"\"\\\\server\\share\\\U0001F511.exe\"",
 };
 

@@ -47,8 +47,8 @@ protected:
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION process{};
-        const BOOL started = CreateProcessW(recorder.c_str(), AsWide(commandLine.Data()), nullptr, nullptr, FALSE,
-                                            0, nullptr, nullptr, &startup, &process);
+        const BOOL started = CreateProcessW(recorder.c_str(), AsWide(commandLine.Data()), nullptr, nullptr, FALSE, 0,
+                                            nullptr, nullptr, &startup, &process);
         EXPECT_TRUE(started) << "CreateProcessW failed: " << GetLastError();
         if (!started) return {};
         const DWORD waited = WaitForSingleObject(process.hProcess, 60000);

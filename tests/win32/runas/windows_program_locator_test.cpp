@@ -32,8 +32,9 @@ TEST(SystemSearchFolders, SystemFoldersThenAbsolutePathFoldersButNeverTheOwnOrCu
     GetSystemDirectoryW(system, MAX_PATH);
     EXPECT_EQ(folders[0], system);
     EXPECT_TRUE(SameFolder(folders[2], onPath.Path()));
-    EXPECT_FALSE(std::any_of(folders.begin(), folders.end(),
-                             [](const std::wstring& folder) { return SameFolder(folder, ThisExecutable().parent_path()); }));
+    EXPECT_FALSE(std::any_of(folders.begin(), folders.end(), [](const std::wstring& folder) {
+        return SameFolder(folder, ThisExecutable().parent_path());
+    }));
     // The dialog's own search still looks beside its executable first.
     EXPECT_TRUE(SameFolder(QuenvixSearchFolders().front(), ThisExecutable().parent_path()));
 }
