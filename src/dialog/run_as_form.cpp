@@ -19,15 +19,15 @@ void RunAsForm::Load() {
     }
 
     const std::u16string currentUser = account_.CurrentUserName();
-    controls_.SetText(CredentialBox(0), request_.user.empty() ? std::u16string_view(u"Administrator") : request_.user);
-    controls_.SetText(CredentialBox(2), request_.domain);
-    controls_.SetText(CredentialBox(1), request_.password);
+    controls_.SetText(Control::UserBox, request_.user.empty() ? std::u16string_view(u"Administrator") : request_.user);
+    controls_.SetText(Control::DomainBox, request_.domain);
+    controls_.SetText(Control::PasswordBox, request_.password);
 
     // The domain box stays as the command line left it; only the captions fall back to
     // the machine's default logon domain.
     std::u16string currentAccount = request_.domain.empty() ? account_.DefaultLogonDomain() : request_.domain;
     currentAccount.append(u"\\").append(currentUser);
-    for (const Control control : {Control::CautionLabel, OptionButton(0)}) {
+    for (const Control control : {Control::CautionLabel, Control::CurrentAccountOption}) {
         controls_.SetCaption(control, ReplaceAll(controls_.Caption(control), u"%s", currentAccount));
     }
 }

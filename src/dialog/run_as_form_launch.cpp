@@ -21,7 +21,7 @@ void RunAsForm::OkClicked() {
 }
 
 void RunAsForm::PerformLaunch() {
-    if (controls_.Value(OptionButton(1))) {
+    if (controls_.Value(Control::EnteredUserOption)) {
         LaunchAsEnteredUser();
     } else {
         SecretText program(request_.program);
@@ -31,9 +31,9 @@ void RunAsForm::PerformLaunch() {
 }
 
 void RunAsForm::LaunchAsEnteredUser() {
-    const SecretText userBox = controls_.Text(CredentialBox(0));
-    SecretText passwordBox = controls_.Text(CredentialBox(1));
-    const SecretText domainBox = controls_.Text(CredentialBox(2));
+    const SecretText userBox = controls_.Text(Control::UserBox);
+    SecretText passwordBox = controls_.Text(Control::PasswordBox);
+    const SecretText domainBox = controls_.Text(Control::DomainBox);
     const std::u16string_view user = TrimSpaces(userBox.View());
     const std::u16string_view domain = TrimSpaces(domainBox.View());
     if (user.empty()) return;
