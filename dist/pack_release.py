@@ -72,10 +72,10 @@ def notepad_text(path):
     return ("\ufeff" + text.replace("\n", "\r\n")).encode("utf-8")
 
 
-def entry(spec):
-    name, separator, path = spec.partition("=")
+def entry(argument):
+    name, separator, path = argument.partition("=")
     if not separator or not name or not path:
-        fail(f"an entry is NAME=PATH, not {spec!r}")
+        fail(f"an entry is NAME=PATH, not {argument!r}")
     if "/" in name or "\\" in name or name == SUMS_NAME:
         fail(f"entry name {name!r} is not a plain file name of its own")
     return name, path

@@ -88,7 +88,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("zip")
     parser.add_argument("--expect", nargs="+", required=True)
-    parser.add_argument("--built", action="append", default=[], type=lambda spec: tuple(spec.split("=", 1)))
+    parser.add_argument("--built", action="append", default=[], type=lambda argument: tuple(argument.split("=", 1)))
     args = parser.parse_args()
     faults = check(args.zip, args.expect, args.built)
     for fault in faults:

@@ -1,16 +1,16 @@
 #include "dialog/win32/dpi.h"
 
+#include "common/win32/system_library.h"
+
 namespace quenvix {
 
 namespace {
 
-// FARPROC to the real signature, through the one function type GCC lets any function
-// pointer pass through without a warning.
+// A user32 export that older systems may lack, or nullptr.
 template <typename Function>
 Function UserFunction(const char* name) noexcept {
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    if (user32 == nullptr) return nullptr;
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
+    return user32 == nullptr ? nullptr : LibraryFunction<Function>(user32, name);
 }
 
 using SetThreadDpiAwarenessContextFunction = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);

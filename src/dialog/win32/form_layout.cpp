@@ -88,23 +88,26 @@ PixelSize NeededSize(const MeasuringContext& measure, HWND control, const Contro
     return {static_cast<int>(size.cx) + 2 * static_cast<int>(metrics.tmAveCharWidth), textHeight + 2 * edge};
 }
 
-// The widest client area the dialog's monitor can show.
-int WidestClient(HWND dialog, UINT dpi) {
+// The work area of the dialog's monitor.
+RECT WorkArea(HWND dialog) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcWork;
+}
+
+// The widest client area the dialog's monitor can show.
+int WidestClient(HWND dialog, UINT dpi) {
+    const RECT work = WorkArea(dialog);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE));
     const RECT frame = WindowRectForClient(0, 0, style, exStyle, dpi);
-    return monitor.rcWork.right - monitor.rcWork.left - frame.right;
+    return work.right - work.left - frame.right;
 }
 
 // Where the dialog goes to be centred on its monitor's work area at this outer size.
 POINT CentredOrigin(HWND dialog, int width, int height) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& work = monitor.rcWork;
+    const RECT work = WorkArea(dialog);
     return {work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
 }
 

@@ -1,29 +1,13 @@
 #include "launch/win32/quenvix_tool_search.h"
 
 #include "common/win32/module_file_name.h"
+#include "common/win32/text_query.h"
 #include "common/win32/win32_error.h"
 #include "common/win32/windows_headers.h"
 
 namespace quenvix {
 
 namespace {
-
-// Calls `get(buffer, size)`, a Win32 getter that answers the length it wrote, or a
-// larger one (or `size` itself) when the buffer was too small; empty on failure.
-template <typename Getter>
-std::wstring GrowingQuery(Getter get) {
-    std::wstring buffer(MAX_PATH, L'\0');
-    for (;;) {
-        const UINT length = get(buffer.data(), static_cast<UINT>(buffer.size()));
-        if (length == 0) return {};
-        if (length < buffer.size()) {
-            buffer.resize(length);
-            return buffer;
-        }
-        if (buffer.size() >= 32768) return {};
-        buffer.resize(buffer.size() * 2);
-    }
-}
 
 // Without its own folder the search still has the system folders and PATH.
 std::wstring ExecutableFolder() {
@@ -47,16 +31,7 @@ bool IsAbsoluteFolder(std::wstring_view folder) {
 }
 
 std::wstring EnvironmentValue(const wchar_t* name) {
-    std::wstring value(256, L'\0');
-    for (;;) {
-        const DWORD length = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
-        if (length == 0) return {};
-        if (length < value.size()) {
-            value.resize(length);
-            return value;
-        }
-        value.resize(length);  // the size it needs, NUL included
-    }
+    return QueryText([name](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(name, buffer, size); });
 }
 
 bool IsFile(const std::wstring& path) {
@@ -88,9 +63,8 @@ std::vector<std::wstring> QuenvixSearchFolders() {
 
 std::vector<std::wstring> SystemSearchFolders() {
     std::vector<std::wstring> folders;
-    if (std::wstring system = GrowingQuery(GetSystemDirectoryW); !system.empty()) folders.push_back(std::move(system));
-    if (std::wstring windows = GrowingQuery(GetWindowsDirectoryW); !windows.empty())
-        folders.push_back(std::move(windows));
+    if (std::wstring system = QueryText(GetSystemDirectoryW); !system.empty()) folders.push_back(std::move(system));
+    if (std::wstring windows = QueryText(GetWindowsDirectoryW); !windows.empty()) folders.push_back(std::move(windows));
     for (std::wstring& folder : AbsolutePathFolders(EnvironmentValue(L"PATH"))) folders.push_back(std::move(folder));
     return folders;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/win32/module_file_name.h"
+#include "common/win32/text_query.h"
 #include "common/win32/windows_headers.h"
 #include "record_file.h"
 
@@ -12,12 +13,9 @@ std::u16string ToU16(const wchar_t* text) { return {reinterpret_cast<const char1
 
 // QUENVIX_RECORD, or record.txt beside this executable.
 std::wstring RecordPath(const std::wstring& module) {
-    std::wstring path(32768, L'\0');
-    const DWORD length = GetEnvironmentVariableW(L"QUENVIX_RECORD", path.data(), static_cast<DWORD>(path.size()));
-    if (length > 0 && length < path.size()) {
-        path.resize(length);
-        return path;
-    }
+    std::wstring path = quenvix::QueryText(
+        [](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"QUENVIX_RECORD", buffer, size); });
+    if (!path.empty()) return path;
     return module.substr(0, module.find_last_of(L"\\/") + 1) + L"record.txt";
 }
 

@@ -1,5 +1,6 @@
-// The resources of the built QuenvixW.exe and the icon file it was built from. The version
-// is the product's one version from common/version.h, whose forms tests/dist checks.
+// The resources of the built QuenvixW.exe and the icon file it was built from, and the
+// version records of both shipped executables. The version is the product's one version
+// from common/version.h, whose forms tests/dist checks.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 
 #include "common/version.h"
 #include "common/win32/windows_headers.h"
-#include "version_record.h"
 
 #include <shellapi.h>
 
@@ -22,14 +22,41 @@ namespace {
 constexpr const wchar_t* kExecutable = L"" QUENVIXW_EXE_PATH;
 constexpr const char* kIconFile = QUENVIXW_ICON_PATH;
 
-using test::StringValue;
+// The whole version record of `executable`; empty when it has none.
+std::vector<unsigned char> VersionRecord(const wchar_t* executable) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(executable, &ignored);
+    std::vector<unsigned char> record(size);
+    if (size == 0 || !GetFileVersionInfoW(executable, 0, size, record.data())) record.clear();
+    return record;
+}
 
-TEST(QuenvixWExecutable, VersionRecordNamesTheProgramInJapanese) {
-    std::vector<unsigned char> record = test::VersionRecord(kExecutable);
-    ASSERT_FALSE(record.empty()) << "no version record in QuenvixW.exe";
-    EXPECT_EQ(StringValue(record, L"ProductName"), L"QuenvixW");
-    EXPECT_EQ(StringValue(record, L"InternalName"), L"QuenvixW");
-    EXPECT_EQ(StringValue(record, L"OriginalFilename"), L"QuenvixW.exe");
+// One string of the Japanese, Unicode block; "<missing>" when there is none.
+std::wstring StringValue(std::vector<unsigned char>& record, std::wstring_view name) {
+    const std::wstring query = L"\\StringFileInfo\\041104B0\\" + std::wstring(name);
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(record.data(), query.c_str(), &value, &length) || length == 0) return L"<missing>";
+    return std::wstring(static_cast<const wchar_t*>(value));
+}
+
+// Both shipped executables: their name, in Japanese, with the one version.
+struct ShippedExecutable {
+    const wchar_t* path;
+    const wchar_t* name;
+    const wchar_t* fileName;
+};
+
+class VersionRecordOf : public testing::TestWithParam<ShippedExecutable> {};
+
+TEST_P(VersionRecordOf, NamesTheProgramInJapaneseWithTheOneVersion) {
+    const ShippedExecutable& executable = GetParam();
+    std::vector<unsigned char> record = VersionRecord(executable.path);
+    ASSERT_FALSE(record.empty()) << "no version record in "
+                                 << testing::PrintToString(std::wstring(executable.fileName));
+    EXPECT_EQ(StringValue(record, L"ProductName"), executable.name);
+    EXPECT_EQ(StringValue(record, L"InternalName"), executable.name);
+    EXPECT_EQ(StringValue(record, L"OriginalFilename"), executable.fileName);
     EXPECT_EQ(StringValue(record, L"FileVersion"), L"" QUENVIX_VERSION_TEXT);
     EXPECT_EQ(StringValue(record, L"ProductVersion"), L"" QUENVIX_VERSION_TEXT);
 
@@ -50,6 +77,10 @@ TEST(QuenvixWExecutable, VersionRecordNamesTheProgramInJapanese) {
     EXPECT_EQ(fixed->dwProductVersionMS, kMs);
     EXPECT_EQ(fixed->dwProductVersionLS, kLs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, VersionRecordOf,
+                         testing::Values(ShippedExecutable{kExecutable, L"QuenvixW", L"QuenvixW.exe"},
+                                         ShippedExecutable{L"" QUENVIX_EXE_PATH, L"Quenvix", L"Quenvix.exe"}));
 
 TEST(QuenvixWExecutable, ManifestCarriesTheProductVersion) {
     const HMODULE module = LoadLibraryExW(kExecutable, nullptr, LOAD_LIBRARY_AS_DATAFILE);

@@ -1,12 +1,10 @@
-// The built Quenvix.exe: a console program with its own version record and the dialog's icon.
+// The built Quenvix.exe: a console program with the dialog's icon and its own manifest (its
+// version record is checked with QuenvixW's, in executable_resources_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "common/version.h"
 #include "common/win32/windows_headers.h"
-#include "version_record.h"
 
 #include <shellapi.h>
 
@@ -14,24 +12,6 @@ namespace quenvix {
 namespace {
 
 constexpr const wchar_t* kExecutable = L"" QUENVIX_EXE_PATH;
-
-using test::StringValue;
-
-TEST(QuenvixExecutable, VersionRecordNamesTheToolInJapanese) {
-    std::vector<unsigned char> record = test::VersionRecord(kExecutable);
-    ASSERT_FALSE(record.empty()) << "no version record in Quenvix.exe";
-    EXPECT_EQ(StringValue(record, L"ProductName"), L"Quenvix");
-    EXPECT_EQ(StringValue(record, L"InternalName"), L"Quenvix");
-    EXPECT_EQ(StringValue(record, L"OriginalFilename"), L"Quenvix.exe");
-    EXPECT_EQ(StringValue(record, L"FileVersion"), L"" QUENVIX_VERSION_TEXT);
-    EXPECT_EQ(StringValue(record, L"ProductVersion"), L"" QUENVIX_VERSION_TEXT);
-    void* value = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", &value, &length));
-    ASSERT_EQ(length, 4u);
-    EXPECT_EQ(static_cast<const WORD*>(value)[0], 0x0411);
-    EXPECT_EQ(static_cast<const WORD*>(value)[1], 1200);
-}
 
 TEST(QuenvixExecutable, IsAConsoleProgramWithOneIconAndAManifest) {
     const HMODULE module = LoadLibraryExW(kExecutable, nullptr, LOAD_LIBRARY_AS_DATAFILE);
