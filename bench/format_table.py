@@ -89,7 +89,7 @@ def main():
         pairs = list(zip(times(key), times(other)))
         return statistics.median(a / b for a, b in pairs) if pairs else None
 
-    targets = (("plain_dialog", "plain resource dialog", 1.02), ("credential_prompt", "credential prompt", 0.95),
+    targets = (("plain_dialog", "plain resource dialog", 1.00), ("credential_prompt", "credential prompt", 0.95),
                ("empty_dialog", "empty dialog", None))
     for key, label, target in targets:
         ratio = run_ratio("QuenvixW", key)

@@ -70,7 +70,10 @@ void KeepDialogFromRescalingItself(HWND dialog) noexcept {
 }
 
 void KeepControlFromRescalingItself(HWND control) noexcept {
-    if (const auto set = UserFunction<SetDialogControlDpiChangeBehaviorFunction>("SetDialogControlDpiChangeBehavior")) {
+    // Looked up once: every control of the form asks.
+    static const auto set =
+        UserFunction<SetDialogControlDpiChangeBehaviorFunction>("SetDialogControlDpiChangeBehavior");
+    if (set != nullptr) {
         const auto both =
             static_cast<DIALOG_CONTROL_DPI_CHANGE_BEHAVIORS>(DCDC_DISABLE_FONT_UPDATE | DCDC_DISABLE_RELAYOUT);
         set(control, both, both);

@@ -42,6 +42,8 @@ inline constexpr DWORD kFormExStyle = 0;
 // Form font: 9 points, weight 400, Shift-JIS character set.
 inline constexpr const wchar_t* kFontFace = L"MS UI Gothic";
 inline constexpr int kFontPoints = 9;
+inline constexpr int kFontWeight = FW_NORMAL;
+inline constexpr BYTE kFontCharset = SHIFTJIS_CHARSET;
 
 // Every control in creation order, which is also the z-order and the tab order.
 std::span<const ControlDesign> FormDesign() noexcept;

@@ -19,7 +19,8 @@ namespace {
 // The least space kept between controls that the design spaced wider.
 constexpr int kLeastGapTwips = 60;
 
-// A device context of the dialog's with the form font selected, for measuring texts.
+// A device context of the dialog's (of the screen for nullptr) with the form font
+// selected, for measuring texts.
 class MeasuringContext {
 public:
     MeasuringContext(HWND window, HFONT font) : window_(window), dc_(GetDC(window)) {
@@ -66,12 +67,12 @@ PixelRect DesignPixels(const TwipsRect& place, UINT dpi) noexcept {
 // (SS_LEFT draws with DT_WORDBREAK | DT_EXPANDTABS); a radio button puts its glyph
 // (SM_CXMENUCHECK wide, which is at least the glyph's size) and half a character before its
 // text and a focus rectangle around it; push buttons and edits have a 3-D edge all round.
-PixelSize NeededSize(const MeasuringContext& measure, HWND control, const ControlDesign& design, int width, UINT dpi) {
+PixelSize NeededSize(const MeasuringContext& measure, const std::wstring& text, const ControlDesign& design, int width,
+                     UINT dpi) {
     const TEXTMETRICW& metrics = measure.Metrics();
     const int edge = SystemMetricForDpi(SM_CYEDGE, dpi);
     const std::wstring_view windowClass = design.windowClass;
     if (windowClass == L"EDIT") return {width, static_cast<int>(metrics.tmHeight) + 2 * edge};
-    const std::wstring text = WindowText(control);
     const UINT prefix = (design.style & SS_NOPREFIX) != 0 && windowClass == L"STATIC" ? DT_NOPREFIX : 0;
     if (windowClass == L"STATIC") {
         const int wrapAt = design.fit == FitRule::TextWidth ? 0x7FFF : width;
@@ -88,7 +89,25 @@ PixelSize NeededSize(const MeasuringContext& measure, HWND control, const Contro
     return {static_cast<int>(size.cx) + 2 * static_cast<int>(metrics.tmAveCharWidth), textHeight + 2 * edge};
 }
 
-// The work area of the dialog's monitor.
+bool IsMeasured(const ControlDesign& design) noexcept {
+    return design.fit != FitRule::Fixed && design.fit != FitRule::Frame;
+}
+
+// The place of a child window in its parent's client area.
+PixelRect PlaceOf(HWND control, HWND dialog) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+HWND ControlOf(HWND dialog, const ControlDesign& design) {
+    const HWND window = GetDlgItem(dialog, design.id);
+    if (window == nullptr) ThrowLastError("GetDlgItem");
+    return window;
+}
+
+// The work area of the window's monitor.
 RECT WorkArea(HWND dialog) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
@@ -96,13 +115,35 @@ RECT WorkArea(HWND dialog) {
     return monitor.rcWork;
 }
 
-// The widest client area the dialog's monitor can show.
-int WidestClient(HWND dialog, UINT dpi) {
-    const RECT work = WorkArea(dialog);
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE));
-    const RECT frame = WindowRectForClient(0, 0, style, exStyle, dpi);
+// The widest client area a form window can have on the monitor of `window`.
+int WidestClient(HWND window, UINT dpi) {
+    const RECT work = WorkArea(window);
+    const RECT frame = WindowRectForClient(0, 0, kFormStyle, kFormExStyle, dpi);
     return work.right - work.left - frame.right;
+}
+
+FitLimits LimitsAt(HWND window, UINT dpi) {
+    return FitLimits{TwipsToPixels(kLeastGapTwips, dpi), WidestClient(window, dpi)};
+}
+
+// Moves every control whose place in `layout` is not `current` (where it is); true when
+// one moved.
+bool MoveToPlaces(HWND dialog, const FittedLayout& layout, std::span<const PixelRect> current) {
+    const auto design = FormDesign();
+    bool moved = false;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        const PixelRect& place = layout.places[i];
+        if (current[i] == place) continue;
+        SetWindowPos(ControlOf(dialog, design[i]), nullptr, place.left, place.top, place.width, place.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        moved = true;
+    }
+    return moved;
+}
+
+// The captions that Load writes the account's name into: measured only once it has.
+bool HoldsAccountPlaceholder(const ControlDesign& design) noexcept {
+    return design.caption.find(u"%s") != std::u16string_view::npos;
 }
 
 // Where the dialog goes to be centred on its monitor's work area at this outer size.
@@ -113,58 +154,85 @@ POINT CentredOrigin(HWND dialog, int width, int height) {
 
 }  // namespace
 
-void CreateFormControls(HWND dialog, HINSTANCE instance, UINT dpi, HFONT font) {
-    for (const auto& design : FormDesign()) {
-        const std::wstring caption = ToWide(design.caption);
-        const PixelRect place = DesignPixels(design.place, dpi);
-        const HWND control =
-            CreateWindowExW(design.exStyle, design.windowClass, caption.c_str(), WS_CHILD | WS_VISIBLE | design.style,
-                            place.left, place.top, place.width, place.height, dialog,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance, nullptr);
-        if (control == nullptr) ThrowLastError("CreateWindowExW");
-        KeepControlFromRescalingItself(control);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+FittedLayout FitDesignCaptions(HWND window, UINT dpi, HFONT font) {
+    const auto design = FormDesign();
+    std::vector<FitItem> items;
+    items.reserve(design.size());
+    {
+        const MeasuringContext measure(nullptr, font);
+        for (const auto& control : design) {
+            const PixelRect place = DesignPixels(control.place, dpi);
+            PixelSize needed{0, 0};
+            if (IsMeasured(control)) {
+                needed = HoldsAccountPlaceholder(control)
+                             ? PixelSize{place.width, place.height}
+                             : NeededSize(measure, ToWide(control.caption), control, place.width, dpi);
+            }
+            items.push_back({place, control.fit, needed});
+        }
     }
+    const PixelSize designClient{TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi)};
+    return FitLayout(items, designClient, LimitsAt(window, dpi));
+}
+
+SIZE RefitChangedCaptions(HWND dialog, UINT dpi, HFONT font, std::span<const PixelRect> current,
+                          const FittedLayout& planned) {
+    const auto design = FormDesign();
+    std::vector<FitItem> items;
+    items.reserve(design.size());
+    {
+        const MeasuringContext measure(dialog, font);
+        for (std::size_t i = 0; i < design.size(); ++i) {
+            const ControlDesign& control = design[i];
+            PixelRect place = current[i];
+            if (IsMeasured(control)) {
+                const std::wstring text = WindowText(ControlOf(dialog, control));
+                if (text != ToWide(control.caption) || HoldsAccountPlaceholder(control)) {
+                    items.push_back({place, control.fit, NeededSize(measure, text, control, place.width, dpi)});
+                    continue;
+                }
+            }
+            // A size that the dialog units could not give exactly is made up here.
+            place.width = std::max(place.width, planned.places.at(i).width);
+            place.height = std::max(place.height, planned.places.at(i).height);
+            items.push_back({place, control.fit == FitRule::Frame ? FitRule::Frame : FitRule::Fixed, PixelSize{0, 0}});
+        }
+    }
+    RECT client{};
+    GetClientRect(dialog, &client);
+    const FittedLayout layout = FitLayout(items, PixelSize{client.right, client.bottom}, LimitsAt(dialog, dpi));
+    if (MoveToPlaces(dialog, layout, current) && IsWindowVisible(dialog)) InvalidateRect(dialog, nullptr, TRUE);
+    return {layout.client.width, layout.client.height};
 }
 
 SIZE PlaceFormControls(HWND dialog, UINT dpi, HFONT font) {
     const auto design = FormDesign();
     std::vector<FitItem> items;
-    std::vector<HWND> controls;
     items.reserve(design.size());
-    controls.reserve(design.size());
     {
         const MeasuringContext measure(dialog, font);
         for (const auto& control : design) {
-            const HWND window = GetDlgItem(dialog, control.id);
-            if (window == nullptr) ThrowLastError("GetDlgItem");
             const PixelRect place = DesignPixels(control.place, dpi);
-            const bool measured = control.fit != FitRule::Fixed && control.fit != FitRule::Frame;
             items.push_back({place, control.fit,
-                             measured ? NeededSize(measure, window, control, place.width, dpi) : PixelSize{0, 0}});
-            controls.push_back(window);
+                             IsMeasured(control) ? NeededSize(measure, WindowText(ControlOf(dialog, control)), control,
+                                                              place.width, dpi)
+                                                 : PixelSize{0, 0}});
         }
     }
     const PixelSize designClient{TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi)};
-    const FittedLayout layout =
-        FitLayout(items, designClient, FitLimits{TwipsToPixels(kLeastGapTwips, dpi), WidestClient(dialog, dpi)});
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const PixelRect& place = layout.places[i];
-        RECT current{};
-        GetWindowRect(controls[i], &current);
-        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&current), 2);
-        if (current.left == place.left && current.top == place.top && current.right == place.Right() &&
-            current.bottom == place.Bottom()) {
-            continue;
-        }
-        SetWindowPos(controls[i], nullptr, place.left, place.top, place.width, place.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    const FittedLayout layout = FitLayout(items, designClient, LimitsAt(dialog, dpi));
+    std::vector<PixelRect> current;
+    current.reserve(design.size());
+    for (const auto& control : design) current.push_back(PlaceOf(ControlOf(dialog, control), dialog));
+    MoveToPlaces(dialog, layout, current);
     if (IsWindowVisible(dialog)) InvalidateRect(dialog, nullptr, TRUE);
     return {layout.client.width, layout.client.height};
 }
 
 void SizeFormToClientArea(HWND dialog, SIZE client, UINT dpi) {
+    RECT current{};
+    GetClientRect(dialog, &current);
+    if (current.right == client.cx && current.bottom == client.cy) return;
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE));
     const RECT outer = WindowRectForClient(client.cx, client.cy, style, exStyle, dpi);

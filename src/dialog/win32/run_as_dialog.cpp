@@ -9,12 +9,12 @@
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "dialog/unhandled_error.h"
-#include "dialog/win32/dialog_template.h"
 #include "dialog/win32/dpi.h"
 #include "dialog/win32/edit_wipe.h"
 #include "dialog/win32/form_design.h"
 #include "dialog/win32/form_font.h"
 #include "dialog/win32/form_layout.h"
+#include "dialog/win32/form_template.h"
 #include "dialog/win32/twips.h"
 
 namespace quenvix {
@@ -40,14 +40,24 @@ RunAsDialog::~RunAsDialog() {
 }
 
 void RunAsDialog::Run() {
-    // An owned window has no task bar button; the owner stays hidden.
+    // An owned window has no task bar button; the owner stays hidden. It is of user32's own
+    // dialog class, which needs nothing of the common controls.
     owner_ =
-        UniqueWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
+        UniqueWindow(CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
     if (!owner_) ThrowLastError("CreateWindowExW");
-    const DialogTemplate dialogTemplate(kFormStyle, kFormExStyle, ToWide(kFormCaption));
+    // The whole form in one template, its texts measured first: the dialog manager then
+    // makes every control at its fitted place in the form font, and the layout after Load
+    // has only what the account's name made grow left to move. The dialog comes up on the
+    // owner's monitor, at its DPI.
+    dpi_ = DpiOfWindow(owner_.Get());
+    font_ = CreateFormFont(dpi_);
+    fitted_ = FitDesignCaptions(owner_.Get(), dpi_, font_.Get());
+    plannedUnits_ = BaseUnitsOfFont(font_.Get());
+    const FormTemplate form = BuildFormTemplate(fitted_, plannedUnits_);
+    plannedPlaces_ = form.places;
     initialising_ = true;
-    const HWND created = CreateDialogIndirectParamW(instance_, dialogTemplate.Get(), owner_.Get(), &DialogProcedure,
-                                                    reinterpret_cast<LPARAM>(this));
+    const HWND created = CreateDialogIndirectParamW(instance_, form.dialogTemplate.Get(), owner_.Get(),
+                                                    &DialogProcedure, reinterpret_cast<LPARAM>(this));
     const DWORD createError = GetLastError();
     initialising_ = false;
     if (created == nullptr) {
@@ -163,17 +173,31 @@ INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void RunAsDialog::OnInitDialog() {
-    dpi_ = DpiOfWindow(dialog_);
     KeepDialogFromRescalingItself(dialog_);
-    // Made with their design places and the font from the start, so that the layout below
-    // only moves what its texts outgrew.
-    font_ = CreateFormFont(dpi_);
-    CreateControls();
+    for (const auto& design : FormDesign()) KeepControlFromRescalingItself(controls_.Item(design.control));
+    // Where the dialog manager did not put the controls where they were planned (another
+    // DPI, other base units), the layout after Load places every one of them.
+    const UINT dpi = DpiOfWindow(dialog_);
+    RECT units{0, 0, 4, 8};
+    MapDialogRect(dialog_, &units);
+    const bool asPlanned = dpi == dpi_ && units.right == plannedUnits_.x && units.bottom == plannedUnits_.y;
+    if (dpi != dpi_) {
+        dpi_ = dpi;
+        font_ = CreateFormFont(dpi_);
+    }
+    // The font the dialog manager made from the template stands for the form font when it
+    // comes out the same (Wine, for one, asks for it in the default character set).
+    const auto made = reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0));
+    if (made == nullptr || !RealizeAlike(made, font_.Get())) SetFontOnControls(font_.Get());
+    SetUpControls();
     ApplyIcon();
     SendMessageW(dialog_, DM_SETDEFID, static_cast<WPARAM>(DesignOf(Control::OkButton).id), 0);
     Raise([this] { form_.Load(); });
     // Laid out once Load has put the account's name into the captions it is measured with.
-    if (!endRequested_) LayOut();
+    if (endRequested_) return;
+    const SIZE client = asPlanned ? RefitChangedCaptions(dialog_, dpi_, font_.Get(), plannedPlaces_, fitted_)
+                                  : PlaceFormControls(dialog_, dpi_, font_.Get());
+    SizeFormToClientArea(dialog_, client, dpi_);
 }
 
 void RunAsDialog::OnCommand(int id, int code) {
@@ -217,8 +241,7 @@ void RunAsDialog::OnDestroy() noexcept {
 
 // --- Building and laying out ------------------------------------------------------------
 
-void RunAsDialog::CreateControls() {
-    CreateFormControls(dialog_, instance_, dpi_, font_.Get());
+void RunAsDialog::SetUpControls() {
     for (const auto& design : FormDesign()) {
         if (!IsCredentialBox(design)) continue;
         const HWND box = controls_.Item(design.control);
@@ -237,10 +260,14 @@ void RunAsDialog::CreateControls() {
 
 void RunAsDialog::ApplyFont() {
     UniqueFont font = CreateFormFont(dpi_);
-    for (const auto& design : FormDesign()) {
-        SendMessageW(controls_.Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
-    }
+    SetFontOnControls(font.Get());
     font_ = std::move(font);  // the old font is on no control any more
+}
+
+void RunAsDialog::SetFontOnControls(HFONT font) {
+    for (const auto& design : FormDesign()) {
+        SendMessageW(controls_.Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
 }
 
 void RunAsDialog::ApplyIcon() {

@@ -4,10 +4,13 @@
 // the one barrier that keeps exceptions from unwinding through Windows; and the layout
 // calls. The controls themselves are Win32FormControls.
 #include <exception>
+#include <vector>
 
 #include "common/win32/unique_handle.h"
 #include "common/win32/windows_headers.h"
+#include "dialog/layout_fit.h"
 #include "dialog/run_as_form.h"
+#include "dialog/win32/dialog_units.h"
 #include "dialog/win32/win32_form_controls.h"
 #include "dialog/win32/win32_form_host.h"
 
@@ -36,10 +39,11 @@ private:
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy() noexcept;
 
-    void CreateControls();  // in font_ at dpi_, and the text boxes' and option buttons' settings
-    void ApplyFont();       // for dpi_
-    void ApplyIcon();       // for dpi_
-    void LayOut();          // places and size for dpi_, fitted to the captions in font_
+    void SetUpControls();  // the text boxes' and option buttons' settings
+    void ApplyFont();      // for dpi_
+    void SetFontOnControls(HFONT font);
+    void ApplyIcon();  // for dpi_
+    void LayOut();     // places and size for dpi_, fitted to the captions in font_
     void Show();
     void SelectOption(Control selected);
     void MoveTabStopToSelectedOption();
@@ -64,7 +68,10 @@ private:
     UniqueWindow owner_;
     HWND dialog_ = nullptr;
     UINT dpi_ = 96;
-    UniqueFont font_;
+    UniqueFont font_;                       // the form font at dpi_, which the texts are measured in
+    FittedLayout fitted_;                   // the design fitted to its stored captions
+    DialogBaseUnits plannedUnits_{};        // the base units the template was made for
+    std::vector<PixelRect> plannedPlaces_;  // where the template puts each control
     UniqueIcon icon_;
     bool initialising_ = false;
     bool endRequested_ = false;

@@ -24,5 +24,11 @@ TEST(FormFont, IsNinePointMsUiGothicInShiftJis) {
     }
 }
 
+TEST(FormFont, RealizesAlikeOnlyAtTheSameSize) {
+    const UniqueFont at96 = CreateFormFont(96);
+    EXPECT_TRUE(RealizeAlike(at96.Get(), CreateFormFont(96).Get()));
+    EXPECT_FALSE(RealizeAlike(at96.Get(), CreateFormFont(144).Get()));
+}
+
 }  // namespace
 }  // namespace quenvix
