@@ -105,7 +105,10 @@ BatchCommand Compose(std::u16string_view prefix, std::u16string_view batchPath,
     SecretText line;
     line.Reserve(length);
     line.Append(prefix);
-    WriteParameters(batchPath, arguments, [&line](std::u16string_view piece) { line.Append(piece); });
+    // Unit by unit: spares GCC 12 a false -Wrestrict on appending short literals.
+    WriteParameters(batchPath, arguments, [&line](std::u16string_view piece) {
+        for (const char16_t unit : piece) line.Append(unit);
+    });
     return line;
 }
 
@@ -115,10 +118,10 @@ bool IsBatchFile(std::u16string_view path) noexcept {
     const std::size_t end = path.find_last_not_of(u". ");
     if (end == std::u16string_view::npos || end < 3) return false;
     const std::u16string_view extension = path.substr(end - 3, 4);
+    auto is = [](char16_t c, char16_t lower) { return c == lower || c == lower - (u'a' - u'A'); };
     if (extension[0] != u'.') return false;
-    auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-    const std::u16string lowered{lower(extension[1]), lower(extension[2]), lower(extension[3])};
-    return lowered == u"bat" || lowered == u"cmd";
+    return (is(extension[1], u'b') && is(extension[2], u'a') && is(extension[3], u't')) ||
+           (is(extension[1], u'c') && is(extension[2], u'm') && is(extension[3], u'd'));
 }
 
 BatchCommand BatchFileParameters(std::u16string_view batchPath, const std::vector<SecretText>& arguments) {
