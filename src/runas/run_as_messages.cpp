@@ -109,6 +109,21 @@ std::u16string CommandLineTooLongText(std::size_t length) {
                  GroupedNumber(kMaxLogonCommandLine), u" 文字までです。引数を減らすか、短いパスを使ってください。"});
 }
 
+std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view batchPath) {
+    constexpr std::u16string_view kNothingStarted = u"何も起動していません。";
+    if (refusal.position == 0) {
+        return Join({u"バッチ ファイル", Quoted(batchPath),
+                     u"は、パスに % か ^ が含まれているため、安全に起動できません。", kNothingStarted,
+                     u"\r\nファイル名を変えるか、別のフォルダーに置いてください。"});
+    }
+    const std::u16string what = Join({u"バッチ ファイルへの引数 ", Number(refusal.position)});
+    const std::u16string_view why = refusal.reason == BatchRefusalReason::Nul
+                                        ? u" に NUL 文字が含まれているため、渡せません。"
+                                        : u" に改行 (CR、LF) か Ctrl+Z が含まれているため、cmd.exe に安全に渡せません。";
+    return Join({what, why, kNothingStarted,
+                 u"\r\nバッチ ファイルには、改行を含まない引数だけを渡せます。"});
+}
+
 std::u16string PromptFailureText(PromptOutcome outcome) {
     switch (outcome) {
     case PromptOutcome::Cancelled:

@@ -62,6 +62,8 @@ public:
     // `path` made full against the current folder; as given when that is not possible.
     virtual std::u16string FullPath(std::u16string_view path) = 0;
     virtual std::u16string CurrentFolder() = 0;
+    // The system folder (System32), where cmd.exe for batch files is taken from.
+    virtual std::u16string SystemFolder() = 0;
 };
 
 enum class LineResult { Read, Cancelled, Ended, Failed };
