@@ -116,7 +116,7 @@ std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, RunAsPorts ports) {
     for (SecretText& argument : arguments) argument.Wipe();
 
     if (std::holds_alternative<HelpRequest>(command)) {
-        ports.reporter.ShowHelp(RunAsHelpText());
+        ports.reporter.ShowHelp(RunAsHelpText(ports.reporter.PreferredHelpLayout()));
         return kExitStarted;
     }
     if (const auto* error = std::get_if<UsageError>(&command)) {

@@ -43,7 +43,9 @@ std::u16string Compose(std::u16string_view what, std::u16string_view advice, std
     if (systemCode == 0) {
         text.append(u"システムは理由を返しませんでした (エラー 0)。");
     } else {
-        text.append(systemText).append(u" (エラー ").append(Number(systemCode)).append(u")");
+        // Japanese writes no space after "。"; the system's own text usually ends with one.
+        text.append(systemText).append(systemText.ends_with(u"。") ? u"(エラー " : u" (エラー ");
+        text.append(Number(systemCode)).append(u")");
     }
     return text;
 }
@@ -66,7 +68,7 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
             systemText);
     case kErrorAccountRestriction:
         return Compose(Join({account, u"はアカウントの制限によりログオンできませんでした。"}),
-                       u"パスワードが空のアカウントでは、ほかのユーザーとしての実行はできません。"
+                       u"パスワードが空のアカウントでは、別のユーザーとしての実行はできません。"
                        u"パスワードを設定するか、ログオン時間などの制限を管理者に確かめてください。",
                        systemCode, systemText);
     case kErrorLogonTypeNotGranted:
@@ -89,7 +91,7 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
                        systemCode, systemText);
     case kErrorElevationRequired:
         return Compose(Join({u"プログラム", program, u"は管理者への昇格が必要なため、起動できませんでした。"}),
-                       u"昇格が必要なプログラムは、ほかのユーザーとしては直接起動できません。", systemCode, systemText);
+                       u"昇格が必要なプログラムは、別のユーザーとしては直接起動できません。", systemCode, systemText);
     default:
         return Compose(Join({u"プログラム", program, u"を", account, u"として起動できませんでした。"}), u"", systemCode,
                        systemText);
@@ -105,7 +107,7 @@ std::u16string ProgramNotFoundText(std::u16string_view fileName, std::u16string_
 
 std::u16string CommandLineTooLongText(std::size_t length) {
     return Join({u"コマンドラインが長すぎるため、起動できませんでした (", GroupedNumber(length),
-                 u" 文字)。\r\nほかのユーザーとして起動するプログラムのコマンドラインは ",
+                 u" 文字)。\r\n別のユーザーとして起動するプログラムのコマンドラインは ",
                  GroupedNumber(kMaxLogonCommandLine), u" 文字までです。引数を減らすか、短いパスを使ってください。"});
 }
 

@@ -82,9 +82,14 @@ public:
     virtual LineResult ReadLine(SecretText& line) = 0;
 };
 
+// Columns: options and meanings side by side, for a console's fixed-width font. Stacked:
+// each on lines of their own, for a message box's proportional font.
+enum class HelpLayout { Columns, Stacked };
+
 class Reporter {
 public:
     virtual ~Reporter() = default;
+    virtual HelpLayout PreferredHelpLayout() const { return HelpLayout::Columns; }
     virtual void ShowHelp(std::u16string_view text) = 0;
     virtual void ReportError(std::u16string_view text) = 0;
 };

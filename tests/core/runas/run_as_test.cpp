@@ -173,6 +173,18 @@ TEST_F(RunQuenvixTest, BatchArgumentThatCannotBePassedIsRefusedBeforeThePassword
     EXPECT_TRUE(starter_.starts.empty());
 }
 
+TEST_F(RunQuenvixTest, SystemTextEndingInAFullStopIsFollowedByTheCodeWithoutASpace) {
+    class JapaneseTexts : public FakeSystemTexts {
+    public:
+        std::u16string TextOf(std::uint32_t) override { return u"ユーザー名またはパスワードが正しくありません。"; }
+    } japanese;
+    starter_.succeeds = false;
+    starter_.failureCode = 1326;
+    arguments_ = SplitWindowsArguments(u"Quenvix /user bob notepad");
+    RunQuenvix(arguments_, {starter_, locator_, console_, reporter_, japanese});
+    EXPECT_TRUE(Contains(TheError(), u"正しくありません。(エラー 1326)")) << testing::PrintToString(TheError());
+}
+
 TEST_F(RunQuenvixTest, WaitEndsWithTheProgramsExitCode) {
     starter_.exitCode = 7;
     EXPECT_EQ(Run(u"Quenvix /user bob /password pw /wait notepad"), 7u);
@@ -199,6 +211,32 @@ TEST_F(RunQuenvixTest, HelpIsShownAndNothingStarted) {
     EXPECT_EQ(reporter_.help.front(), RunAsHelpText());
     EXPECT_TRUE(reporter_.errors.empty());
     EXPECT_TRUE(starter_.starts.empty());
+}
+
+TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEveryOptionOnItsOwnLineAndNoPaddedColumns) {
+    class BoxReporter : public FakeReporter {
+    public:
+        HelpLayout PreferredHelpLayout() const override { return HelpLayout::Stacked; }
+    } box;
+    arguments_ = SplitWindowsArguments(u"Quenvix /?");
+    EXPECT_EQ(RunQuenvix(arguments_, {starter_, locator_, console_, box, texts_}), kExitStarted);
+    ASSERT_EQ(box.help.size(), 1u);
+    const std::u16string& help = box.help.front();
+    EXPECT_EQ(help, RunAsHelpText(HelpLayout::Stacked));
+    for (const std::u16string_view option : {u"\r\n/user ユーザー名\r\n    ログオンするユーザー", u"\r\n/wait\r\n    ",
+                                             u"\r\n/?, /help, -h\r\n", u"\r\n1: コマンドラインの誤り"})
+        EXPECT_TRUE(Contains(help, option)) << testing::PrintToString(std::u16string(option));
+    // Blanks only as the indent that begins a line, never to pad out a column.
+    for (std::size_t line = 0; line < help.size();) {
+        const std::size_t end = help.find(u"\r\n", line);
+        const std::u16string_view text = std::u16string_view(help).substr(line, end - line);
+        const std::size_t content = text.find_first_not_of(u' ');
+        if (content != std::u16string_view::npos) {
+            EXPECT_EQ(text.find(u"  ", content), std::u16string_view::npos) << testing::PrintToString(std::u16string(text));
+        }
+        line = end + 2;
+    }
+    EXPECT_NE(RunAsHelpText(HelpLayout::Columns), help);
 }
 
 TEST_F(RunQuenvixTest, UsageErrorNamesTheProblemThenTheSynopsis) {
