@@ -69,25 +69,20 @@ void AppendParagraph(std::u16string& text, Paragraph lines, HelpLayout layout) {
         text.append(line);
         if (layout == HelpLayout::Columns) text.append(kBreak);
     }
-    if (layout == HelpLayout::Stacked) text.append(kBreak);
+    if (layout == HelpLayout::OnePerLine) text.append(kBreak);
 }
 
-enum class Short { No, Yes };
-
 // Console: name and meaning side by side, the meanings in one column. Message box, where a
-// proportional font cannot line up columns with spaces: the name on a line of its own and
-// the meaning under it, or a short name and its meaning on one line after a colon.
+// proportional font cannot line up columns with spaces: each name with its meaning after a
+// colon, on a line of its own.
 template <std::size_t N>
-void AppendEntries(std::u16string& text, const Entry (&entries)[N], std::size_t column, HelpLayout layout,
-                   Short shortNames = Short::No) {
+void AppendEntries(std::u16string& text, const Entry (&entries)[N], std::size_t column, HelpLayout layout) {
     for (const Entry& entry : entries) {
         if (layout == HelpLayout::Columns) {
             text.append(u"  ").append(entry.name);
             text.append(column - ConsoleWidth(entry.name), u' ');
-        } else if (shortNames == Short::Yes) {
-            text.append(entry.name).append(u": ");
         } else {
-            text.append(entry.name).append(kBreak).append(u"    ");
+            text.append(entry.name).append(u": ");
         }
         text.append(entry.meaning).append(kBreak);
     }
@@ -112,7 +107,7 @@ std::u16string RunAsHelpText(HelpLayout layout) {
     text.append(kBreak);
     AppendParagraph(text, kBatchFiles, layout);
     text.append(u"\r\n終了コード:\r\n");
-    AppendEntries(text, kExitCodes, 3, layout, Short::Yes);
+    AppendEntries(text, kExitCodes, 3, layout);
     text.append(u"\r\n例:\r\n");
     for (const std::u16string_view example : kExamples) text.append(indent).append(example).append(kBreak);
     return text;

@@ -119,11 +119,11 @@ std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view
                      u"\r\nファイル名を変えるか、別のフォルダーに置いてください。"});
     }
     const std::u16string what = Join({u"バッチ ファイルへの引数 ", Number(refusal.position)});
-    const std::u16string_view why = refusal.reason == BatchRefusalReason::Nul
-                                        ? u" に NUL 文字が含まれているため、渡せません。"
-                                        : u" に改行 (CR、LF) か Ctrl+Z が含まれているため、cmd.exe に安全に渡せません。";
-    return Join({what, why, kNothingStarted,
-                 u"\r\nバッチ ファイルには、改行を含まない引数だけを渡せます。"});
+    const std::u16string_view why =
+        refusal.reason == BatchRefusalReason::Nul
+            ? u" に NUL 文字が含まれているため、渡せません。"
+            : u" に改行 (CR、LF) か Ctrl+Z が含まれているため、cmd.exe に安全に渡せません。";
+    return Join({what, why, kNothingStarted, u"\r\nバッチ ファイルには、改行を含まない引数だけを渡せます。"});
 }
 
 std::u16string PromptFailureText(PromptOutcome outcome) {

@@ -82,9 +82,10 @@ public:
     virtual LineResult ReadLine(SecretText& line) = 0;
 };
 
-// Columns: options and meanings side by side, for a console's fixed-width font. Stacked:
-// each on lines of their own, for a message box's proportional font.
-enum class HelpLayout { Columns, Stacked };
+// Columns: options and meanings side by side, for a console's fixed-width font.
+// OnePerLine: each option with its meaning on a line of its own and no padding, for a
+// message box's proportional font.
+enum class HelpLayout { Columns, OnePerLine };
 
 class Reporter {
 public:

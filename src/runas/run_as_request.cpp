@@ -91,7 +91,7 @@ RunAsCommand ParseRunAsArguments(const std::vector<SecretText>& arguments) {
     RunAsRequest request;
     bool seen[static_cast<std::size_t>(Switch::Unknown)] = {};
     std::optional<std::u16string> missingValue;  // the first switch that lacked its value
-    std::size_t i = 1;  // after the tool's own name
+    std::size_t i = 1;                           // after the tool's own name
     for (; i < arguments.size(); ++i) {
         const std::u16string_view token = arguments[i].View();
         if (!LooksLikeSwitch(token)) break;

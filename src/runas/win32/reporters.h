@@ -17,7 +17,7 @@ public:
 // Message boxes titled Quenvix: the error icon for errors, the information icon for help.
 class MessageBoxReporter final : public Reporter {
 public:
-    HelpLayout PreferredHelpLayout() const override { return HelpLayout::Stacked; }
+    HelpLayout PreferredHelpLayout() const override { return HelpLayout::OnePerLine; }
     void ShowHelp(std::u16string_view text) override;
     void ReportError(std::u16string_view text) override;
 };

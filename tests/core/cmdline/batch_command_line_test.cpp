@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../launch/windows_argv_parser.h"
 #include "cmd_reference_reader.h"
 #include "launch/launch_command.h"
-#include "../launch/windows_argv_parser.h"
 
 namespace quenvix {
 namespace {
@@ -125,7 +125,8 @@ TEST(BatchCommandLine, ParametersAreTheCommandLineWithoutTheProgramName) {
 TEST(BatchCommandLine, ReaderSeesTheInjectionOfExactArgvQuoting) {
     SecretText exact(u"tool.cmd ");
     AppendExactArgument(exact, u"a\\\" & echo INJ > x & \\\"b");
-    const CmdReading injected = ReadAsCmd(u"cmd.exe /c \"" + std::u16string(exact.View()) + u"\"", kEnvironment, u"C:\\");
+    const CmdReading injected =
+        ReadAsCmd(u"cmd.exe /c \"" + std::u16string(exact.View()) + u"\"", kEnvironment, u"C:\\");
     EXPECT_EQ(injected.operators, u"&>&");
 
     SecretText percent(u"tool.cmd ");

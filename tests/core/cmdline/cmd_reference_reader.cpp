@@ -20,9 +20,9 @@ bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool Contains(std::u16string_view set, char16_t c) { return set.find(c) != std::u16string_view::npos; }
 
 struct Switches {
-    bool stripAlways = false;     // /s
+    bool stripAlways = false;       // /s
     bool delayedExpansion = false;  // /v:ON
-    std::u16string_view line;     // after /c
+    std::u16string_view line;       // after /c
 };
 
 // The program name, then switches up to /c (or /k); what follows is the command.

@@ -141,9 +141,9 @@ TEST(RunAsRequest, OptionsSetTheirFields) {
 }
 
 TEST(RunAsRequest, HelpBeforeTheProgramWinsWhateverFollows) {
-    for (const std::u16string_view line : {u"Quenvix /?", u"Quenvix /HELP", u"Quenvix -h", u"Quenvix -H",
-                                           u"Quenvix /user bob /? notepad", u"Quenvix /? /user",
-                                           u"Quenvix /user /? notepad", u"Quenvix /user bob /dir -H x"}) {
+    for (const std::u16string_view line :
+         {u"Quenvix /?", u"Quenvix /HELP", u"Quenvix -h", u"Quenvix -H", u"Quenvix /user bob /? notepad",
+          u"Quenvix /? /user", u"Quenvix /user /? notepad", u"Quenvix /user bob /dir -H x"}) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(line)));
         EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse(line)));
     }
@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                   u"オプション /user の後に値がありません。"},
         ErrorCase{"DomainFollowedByASwitchName", u"Quenvix /user bob /domain /WAIT notepad",
                   u"オプション /domain の後に値がありません。"},
-        ErrorCase{"DirFollowedByASwitchName", u"Quenvix /dir /user bob notepad", u"オプション /dir の後に値がありません。"},
+        ErrorCase{"DirFollowedByASwitchName", u"Quenvix /dir /user bob notepad",
+                  u"オプション /dir の後に値がありません。"},
         ErrorCase{"EmptyUser", u"Quenvix /user \"\" notepad", u"オプション /user の値が空です。"},
         ErrorCase{"BlankUser", u"Quenvix /user \" \" notepad", u"オプション /user の値が空です。"},
         ErrorCase{"BlankDomain", u"Quenvix /user bob /domain \"\t \" notepad", u"オプション /domain の値が空です。"},
@@ -209,9 +210,8 @@ TEST(RunAsRequest, TokenBeginningWithThePasswordSwitchIsNamedWithoutTheRest) {
         std::u16string_view token;
         std::u16string_view named;
     } cases[] = {
-        {u"/password:s3cret", u"/password"},   {u"-password=s3cret", u"-password"},
-        {u"--PassWord=s3cret", u"--PassWord"}, {u"/PASSWORDs3cret", u"/PASSWORD"},
-        {u"-password", u"-password"},          {u"//password s3cret", u"//password"},
+        {u"/password:s3cret", u"/password"}, {u"-password=s3cret", u"-password"}, {u"--PassWord=s3cret", u"--PassWord"},
+        {u"/PASSWORDs3cret", u"/PASSWORD"},  {u"-password", u"-password"},        {u"//password s3cret", u"//password"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.token)));

@@ -213,18 +213,19 @@ TEST_F(RunQuenvixTest, HelpIsShownAndNothingStarted) {
     EXPECT_TRUE(starter_.starts.empty());
 }
 
-TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEveryOptionOnItsOwnLineAndNoPaddedColumns) {
+TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEachOptionOnALineOfItsOwnAndNoPaddedColumns) {
     class BoxReporter : public FakeReporter {
     public:
-        HelpLayout PreferredHelpLayout() const override { return HelpLayout::Stacked; }
+        HelpLayout PreferredHelpLayout() const override { return HelpLayout::OnePerLine; }
     } box;
     arguments_ = SplitWindowsArguments(u"Quenvix /?");
     EXPECT_EQ(RunQuenvix(arguments_, {starter_, locator_, console_, box, texts_}), kExitStarted);
     ASSERT_EQ(box.help.size(), 1u);
     const std::u16string& help = box.help.front();
-    EXPECT_EQ(help, RunAsHelpText(HelpLayout::Stacked));
-    for (const std::u16string_view option : {u"\r\n/user ユーザー名\r\n    ログオンするユーザー", u"\r\n/wait\r\n    ",
-                                             u"\r\n/?, /help, -h\r\n", u"\r\n1: コマンドラインの誤り"})
+    EXPECT_EQ(help, RunAsHelpText(HelpLayout::OnePerLine));
+    for (const std::u16string_view option :
+         {u"\r\n/user ユーザー名: ログオンするユーザー (", u"\r\n/wait: プログラムの終了を",
+          u"\r\n/?, /help, -h: このヘルプ", u"\r\n1: コマンドラインの誤り"})
         EXPECT_TRUE(Contains(help, option)) << testing::PrintToString(std::u16string(option));
     // Blanks only as the indent that begins a line, never to pad out a column.
     for (std::size_t line = 0; line < help.size();) {
@@ -232,7 +233,8 @@ TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEveryOptionOnItsOwnLineAndNoPaddedCo
         const std::u16string_view text = std::u16string_view(help).substr(line, end - line);
         const std::size_t content = text.find_first_not_of(u' ');
         if (content != std::u16string_view::npos) {
-            EXPECT_EQ(text.find(u"  ", content), std::u16string_view::npos) << testing::PrintToString(std::u16string(text));
+            EXPECT_EQ(text.find(u"  ", content), std::u16string_view::npos)
+                << testing::PrintToString(std::u16string(text));
         }
         line = end + 2;
     }
@@ -378,7 +380,7 @@ TEST_F(RunQuenvixTest, NoMessageOnAnyPathHoldsThePassword) {
         u"Quenvix /user bob /password s3cretPW tool.cmd \"a\rb\"",
         u"Quenvix /user bob /password s3cretPW C:\\100%\\tool.cmd",
         tooLong,
-        u"Quenvix /user bob /password s3cretPW notepad",       // the logon fails
+        u"Quenvix /user bob /password s3cretPW notepad",        // the logon fails
         u"Quenvix /user bob /password s3cretPW /wait notepad",  // the wait fails
     };
     for (const std::u16string_view line : lines) {

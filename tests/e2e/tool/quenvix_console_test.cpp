@@ -50,8 +50,8 @@ TEST_F(QuenvixConsole, HelpGoesToStandardOutputInTheConsoleCodePageAndEndsWithZe
         SCOPED_TRACE(Utf8(option));
         const ToolProcess tool = Run(option);
         EXPECT_EQ(exitCode_, 0u);
-        const std::wstring firstLine = L"Quenvix " + std::wstring(L"" QUENVIX_VERSION_TEXT) +
-                                       L": 別のユーザーとしてプログラムを起動します。\r\n";
+        const std::wstring firstLine =
+            L"Quenvix " + std::wstring(L"" QUENVIX_VERSION_TEXT) + L": 別のユーザーとしてプログラムを起動します。\r\n";
         EXPECT_EQ(Read(tool.Output()).rfind(firstLine, 0), 0u)
             << "no byte order mark, code page 932 from the first byte: " << Utf8(Read(tool.Output()).substr(0, 40));
         for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"終了コード:",
