@@ -24,6 +24,7 @@ const CmdEnvironment kEnvironment{{u"PATH", u"C:\\Windows"}, {u"INJ", u"expanded
 
 std::vector<SecretText> Secrets(const std::vector<std::u16string>& values) {
     std::vector<SecretText> secrets;
+    secrets.reserve(values.size());
     for (const std::u16string& value : values) secrets.emplace_back(value);
     return secrets;
 }
@@ -98,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BatchArgumentTable, testing::ValuesIn(kValues),
 
 TEST(BatchCommandLine, AllHostileValuesTogetherStayApart) {
     std::vector<std::u16string> values;
+    values.reserve(std::size(kValues));
     for (const ValueCase& row : kValues) values.push_back(row.value);
     ExpectOneCommandWithArguments(ReadAsCmd(LineFor(values), kEnvironment, u"C:\\cur"), values);
 }
