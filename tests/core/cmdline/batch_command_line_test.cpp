@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../launch/windows_argv_parser.h"
 #include "cmd_reference_reader.h"
-#include "launch/launch_command.h"
+#include "cmdline/windows_quoting.h"
+#include "parse_windows_arguments.h"
 
 namespace quenvix {
 namespace {
