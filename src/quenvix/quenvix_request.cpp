@@ -113,9 +113,11 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
         }
         if (i + 1 == arguments.size())
             return Problem(u"オプション " + std::u16string(token) + u" の後に値がありません。");
-        if (kind != Switch::Password && Recognise(arguments[i + 1].View()) != Switch::Unknown) {
-            // A switch name is never a user, domain or folder: with "/user /password x" the
-            // password must not become the user. The name is read as the switch it is.
+        const std::u16string_view next = arguments[i + 1].View();
+        if (kind != Switch::Password && (Recognise(next) != Switch::Unknown || !PasswordSwitchSpelling(next).empty())) {
+            // A switch name is never a user, domain or folder: with "/user /password x" (or
+            // "/user /password:x") the password must not become the user. The name is read
+            // as the switch it is.
             if (!missingValue) missingValue = std::u16string(token);
             continue;
         }

@@ -367,6 +367,8 @@ TEST_F(RunQuenvixTest, NoMessageOnAnyPathHoldsThePassword) {
         u"Quenvix /user bob --PASSWORD=s3cretPW notepad",
         u"Quenvix /user bob /passwords3cretPW notepad",
         u"Quenvix /user /password s3cretPW notepad",
+        u"Quenvix /user /password:s3cretPW notepad",
+        u"Quenvix /user bob /domain --PASSWORD=s3cretPW notepad",
         u"Quenvix /domain /password s3cretPW /user bob notepad",
         u"Quenvix /dir /password s3cretPW /user bob notepad",
         u"Quenvix /user bob /password s3cretPW /password s3cretPW notepad",
