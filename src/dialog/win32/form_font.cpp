@@ -1,7 +1,5 @@
 #include "dialog/win32/form_font.h"
 
-#include <string_view>
-
 #include "common/win32/win32_error.h"
 #include "dialog/win32/form_design.h"
 
@@ -16,27 +14,20 @@ UniqueFont CreateFormFont(UINT dpi) {
     return font;
 }
 
-bool RealizeAlike(HFONT a, HFONT b) {
-    const HDC screen = GetDC(nullptr);
-    if (screen == nullptr) ThrowLastError("GetDC");
-    const auto realize = [screen](HFONT font, TEXTMETRICW& metrics, wchar_t(&face)[LF_FACESIZE]) {
-        const HGDIOBJ previous = SelectObject(screen, font);
-        GetTextMetricsW(screen, &metrics);
-        const int length = GetTextFaceW(screen, LF_FACESIZE, face);
-        SelectObject(screen, previous);
-        return length;
-    };
-    TEXTMETRICW first{};
-    TEXTMETRICW second{};
-    wchar_t firstFace[LF_FACESIZE] = {};
-    wchar_t secondFace[LF_FACESIZE] = {};
-    const bool named = realize(a, first, firstFace) > 0 && realize(b, second, secondFace) > 0;
-    ReleaseDC(nullptr, screen);
-    return named && std::wstring_view(firstFace) == secondFace && first.tmHeight == second.tmHeight &&
-           first.tmAscent == second.tmAscent && first.tmAveCharWidth == second.tmAveCharWidth &&
-           first.tmMaxCharWidth == second.tmMaxCharWidth && first.tmWeight == second.tmWeight &&
-           first.tmItalic == second.tmItalic && first.tmCharSet == second.tmCharSet &&
-           first.tmPitchAndFamily == second.tmPitchAndFamily;
+bool DescribeAlike(HFONT a, HFONT b) {
+    LOGFONTW first{};
+    LOGFONTW second{};
+    if (GetObjectW(a, sizeof(first), &first) != static_cast<int>(sizeof(first)) ||
+        GetObjectW(b, sizeof(second), &second) != static_cast<int>(sizeof(second)))
+        return false;
+    return first.lfHeight == second.lfHeight && first.lfWidth == second.lfWidth &&
+           first.lfEscapement == second.lfEscapement && first.lfOrientation == second.lfOrientation &&
+           first.lfWeight == second.lfWeight && first.lfItalic == second.lfItalic &&
+           first.lfUnderline == second.lfUnderline && first.lfStrikeOut == second.lfStrikeOut &&
+           first.lfCharSet == second.lfCharSet && first.lfOutPrecision == second.lfOutPrecision &&
+           first.lfClipPrecision == second.lfClipPrecision && first.lfQuality == second.lfQuality &&
+           first.lfPitchAndFamily == second.lfPitchAndFamily &&
+           CompareStringOrdinal(first.lfFaceName, -1, second.lfFaceName, -1, TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace quenvix

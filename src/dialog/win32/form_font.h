@@ -6,9 +6,9 @@ namespace quenvix {
 
 UniqueFont CreateFormFont(UINT dpi);
 
-// True when the two fonts come out as the same face with the same metrics and character
-// set: a font that the dialog manager made from the template may then stand for the form
-// font, whatever it asked for.
-bool RealizeAlike(HFONT a, HFONT b);
+// True when the two fonts were asked for alike (every field of their LOGFONT, the face in
+// any letter case): the font the dialog manager made from the template may then stand for
+// the form font, and the system realizes both as one.
+bool DescribeAlike(HFONT a, HFONT b);
 
 }  // namespace quenvix

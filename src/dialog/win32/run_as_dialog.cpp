@@ -185,10 +185,12 @@ void RunAsDialog::OnInitDialog() {
         dpi_ = dpi;
         font_ = CreateFormFont(dpi_);
     }
-    // The font the dialog manager made from the template stands for the form font when it
-    // comes out the same (Wine, for one, asks for it in the default character set).
+    // The font the dialog manager made from the template stands for the form font only when
+    // it asked for exactly that. Wine's asks in the default character set and proof
+    // quality: the controls then get the form font itself, which the texts were measured in
+    // (one font realized, not two).
     const auto made = reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0));
-    if (made == nullptr || !RealizeAlike(made, font_.Get())) SetFontOnControls(font_.Get());
+    if (made == nullptr || !DescribeAlike(made, font_.Get())) SetFontOnControls(font_.Get());
     SetUpControls();
     ApplyIcon();
     SendMessageW(dialog_, DM_SETDEFID, static_cast<WPARAM>(DesignOf(Control::OkButton).id), 0);

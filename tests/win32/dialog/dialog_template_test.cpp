@@ -77,12 +77,14 @@ TEST(DialogTemplate, DialogManagerPlacesControlsByThePredictedBaseUnits) {
         GetWindowTextW(control, caption, 64);
         EXPECT_STREQ(caption, text);
     }
-    // The template's font comes out as the form font (whatever character set the dialog
-    // manager asked for), so the dialog can keep it.
+    // The template's font arrives: the form's face at its size for this DPI.
     const auto made = reinterpret_cast<HFONT>(SendMessageW(dialog.Get(), WM_GETFONT, 0, 0));
     ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(RealizeAlike(made, font.Get()));
-    EXPECT_FALSE(RealizeAlike(made, CreateFormFont(dpi * 2).Get()));
+    LOGFONTW asked{};
+    ASSERT_EQ(GetObjectW(made, sizeof(asked), &asked), static_cast<int>(sizeof(asked)));
+    EXPECT_EQ(asked.lfHeight, -MulDiv(kFontPoints, static_cast<int>(dpi), 72));
+    EXPECT_EQ(asked.lfWeight, kFontWeight);
+    EXPECT_EQ(CompareStringOrdinal(asked.lfFaceName, -1, kFontFace, -1, TRUE), CSTR_EQUAL);
 }
 
 }  // namespace

@@ -24,10 +24,15 @@ TEST(FormFont, IsNinePointMsUiGothicInShiftJis) {
     }
 }
 
-TEST(FormFont, RealizesAlikeOnlyAtTheSameSize) {
+TEST(FormFont, DescribesAlikeOnlyTheSameRequest) {
     const UniqueFont at96 = CreateFormFont(96);
-    EXPECT_TRUE(RealizeAlike(at96.Get(), CreateFormFont(96).Get()));
-    EXPECT_FALSE(RealizeAlike(at96.Get(), CreateFormFont(144).Get()));
+    EXPECT_TRUE(DescribeAlike(at96.Get(), CreateFormFont(96).Get()));
+    EXPECT_FALSE(DescribeAlike(at96.Get(), CreateFormFont(144).Get()));
+    LOGFONTW other{};
+    GetObjectW(at96.Get(), sizeof(other), &other);
+    other.lfCharSet = DEFAULT_CHARSET;
+    const UniqueFont defaultCharset(CreateFontIndirectW(&other));
+    EXPECT_FALSE(DescribeAlike(at96.Get(), defaultCharset.Get()));
 }
 
 }  // namespace
