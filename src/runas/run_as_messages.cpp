@@ -129,3 +129,46 @@ std::u16string WaitFailureText(std::u16string_view program, std::uint32_t system
 }
 
 }  // namespace quenvix
+
+namespace quenvix {
+
+std::u16string ElevationStageUsageText(std::u16string_view problem) {
+    return Join({u"/elevate の Quenvix に渡された値が正しくないため、何も起動していません。\r\n", problem,
+                 u"\r\n/elevation-stage は /elevate が内部で使うもので、直接指定するものではありません。"});
+}
+
+std::u16string ElevationFailureText(std::u16string_view program, std::uint32_t systemCode,
+                                    std::u16string_view systemText) {
+    const std::u16string quoted = Quoted(program);
+    switch (systemCode) {
+    case kErrorCancelled:
+        return Compose(Join({u"プログラム", quoted, u"の管理者への昇格が取り消されました。何も起動していません。"}),
+                       u"管理者として起動するには、確認の画面で「はい」を選んでください。", systemCode, systemText);
+    case kErrorFileNotFound:
+    case kErrorPathNotFound:
+        return Compose(Join({u"プログラム", quoted, u"が見つかりません。"}),
+                       u"パスを確かめてください。ログオンしたユーザーからそのファイルを読める必要があります。",
+                       systemCode, systemText);
+    case kErrorBadExeFormat:
+    case kErrorNoAssociation:
+        return Compose(Join({u"プログラム", quoted, u"は管理者として起動できません。"}),
+                       u"Windows のプログラム (.exe) かバッチ ファイル (.bat、.cmd) を指定してください。", systemCode,
+                       systemText);
+    default:
+        return Compose(Join({u"プログラム", quoted, u"を管理者として起動できませんでした。"}), u"", systemCode,
+                       systemText);
+    }
+}
+
+std::optional<std::u16string> QuenvixNotReachableText(std::u16string_view account, std::u16string_view quenvix,
+                                                      std::uint32_t systemCode, std::u16string_view systemText) {
+    if (systemCode != kErrorAccessDenied && systemCode != kErrorFileNotFound && systemCode != kErrorPathNotFound)
+        return std::nullopt;
+    return Compose(Join({Quoted(account), u"は", Quoted(quenvix),
+                         u"を読めないため、/elevate の Quenvix をこのユーザーとして起動できませんでした。"}),
+                   u"Quenvix.exe を、どのアカウントからも読めるフォルダー (C:\\Program Files の下など) に置き、"
+                   u"そこから実行してください。",
+                   systemCode, systemText);
+}
+
+}  // namespace quenvix
