@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "launch/launch_command.h"
+#include "runas/elevated_launch.h"
 
 namespace quenvix {
 namespace {
@@ -65,7 +66,8 @@ std::u16string Quoted(std::u16string_view text) {
 
 }  // namespace
 
-std::optional<std::u16string> ElevationTargetProblem(std::u16string_view program, std::u16string_view folder) {
+std::optional<std::u16string> ElevationProblem(std::u16string_view program, std::u16string_view folder,
+                                               const std::vector<SecretText>& arguments) {
     std::u16string problem;
     if (!IsFullPath(program) || program.ends_with(u'\\')) {
         problem.append(u"プログラム").append(Quoted(program)).append(u"は /elevate では起動できません。");
@@ -76,6 +78,9 @@ std::optional<std::u16string> ElevationTargetProblem(std::u16string_view program
     } else if (!IsFullPath(folder)) {
         problem.append(u"作業フォルダー").append(Quoted(folder)).append(u"は /elevate では使えません。");
         problem.append(kFullPathAdvice);
+    } else if (auto composed = ComposeElevatedLaunch(program, arguments);
+               const auto* refusal = std::get_if<LaunchRefusal>(&composed)) {
+        problem = refusal->problem;
     } else {
         return std::nullopt;
     }
@@ -114,9 +119,9 @@ std::variant<ElevationStage, ElevationStageError> ParseElevationStage(const std:
     stage.wait = mode == kWait;
     stage.program = arguments[3].View();
     stage.folder = arguments[4].View();
-    if (std::optional<std::u16string> problem = ElevationTargetProblem(stage.program, stage.folder))
+    stage.arguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(kFields), arguments.end());
+    if (std::optional<std::u16string> problem = ElevationProblem(stage.program, stage.folder, stage.arguments))
         return ElevationStageError{std::move(*problem)};
-    stage.arguments.assign(arguments.begin() + kFields, arguments.end());
     return stage;
 }
 

@@ -29,11 +29,13 @@ struct ElevationStageError {
     std::u16string problem;
 };
 
-// Why `program` and `folder` cannot be started elevated, or none: both full paths with a
-// drive letter or a server and share, holding no character a path cannot, and a program
-// that Windows starts itself (.exe, .com) or through cmd.exe (.bat, .cmd), never a document
-// that the shell would open with whatever program it is associated with.
-std::optional<std::u16string> ElevationTargetProblem(std::u16string_view program, std::u16string_view folder);
+// Why `program`, `folder` and `arguments` cannot be started elevated, or none: both full
+// paths with a drive letter or a server and share, holding no character a path cannot; a
+// program that Windows starts itself (.exe, .com) or through cmd.exe (.bat, .cmd), never a
+// document that the shell would open with whatever program it is associated with; and
+// arguments that can be handed to that program safely.
+std::optional<std::u16string> ElevationProblem(std::u16string_view program, std::u16string_view folder,
+                                               const std::vector<SecretText>& arguments);
 
 // The second Quenvix's command line, `quenvix` (its own full path) first.
 SecretText ComposeElevationStageCommandLine(std::u16string_view quenvix, const ElevationStage& stage);

@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "runas/elevation_stage.h"
+#include "runas/elevation_stage_run.h"
 #include "runas/password_prompt.h"
 #include "runas/program_command.h"
 #include "runas/run_as_help.h"
@@ -32,7 +34,23 @@ public:
         if (!application) return kExitStartFailed;
         const std::u16string folder =
             request_.workingFolder ? ports_.locator.FullPath(*request_.workingFolder) : ports_.locator.CurrentFolder();
-        SecretText commandLine = ComposeProgramCommandLine(request_.program, request_.programArguments);
+        // With /elevate the user's program is this tool once more, which asks for elevation
+        // as that user: it gets the resolved program, the folder and the arguments, never
+        // the password.
+        std::u16string started = *application;
+        SecretText commandLine;
+        if (request_.elevate) {
+            if (const std::optional<std::u16string> problem =
+                    ElevationProblem(*application, folder, request_.programArguments)) {
+                ports_.reporter.ReportError(UsageErrorText(*problem));
+                return kExitUsageError;
+            }
+            started = ports_.locator.OwnExecutable();
+            commandLine = ComposeElevationStageCommandLine(
+                started, {*application, folder, request_.wait, std::move(request_.programArguments)});
+        } else {
+            commandLine = ComposeProgramCommandLine(request_.program, request_.programArguments);
+        }
         if (commandLine.Size() > kMaxLogonCommandLine) {
             ports_.reporter.ReportError(CommandLineTooLongText(commandLine.Size()));
             return kExitStartFailed;
@@ -45,21 +63,24 @@ public:
                                request_.domain ? std::optional<std::u16string_view>(*request_.domain) : std::nullopt,
                                password,
                                LogonFlagsOf(request_),
-                               *application,
+                               started,
                                folder,
-                               request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User};
-        LogonStartResult started = ports_.starter.Start(start, commandLine);
+                               request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User,
+                               request_.elevate};
+        LogonStartResult result = ports_.starter.Start(start, commandLine);
         password.Wipe();
         commandLine.Wipe();
-        if (!started.program) {
-            const StartContext context{account, request_.program, folder};
+        if (!result.program) {
             const std::u16string systemText =
-                started.systemCode == 0 ? std::u16string() : ports_.systemTexts.TextOf(started.systemCode);
-            ports_.reporter.ReportError(StartFailureText(context, started.systemCode, systemText));
+                result.systemCode == 0 ? std::u16string() : ports_.systemTexts.TextOf(result.systemCode);
+            std::optional<std::u16string> text;
+            if (request_.elevate) text = QuenvixNotReachableText(account, started, result.systemCode, systemText);
+            if (!text) text = StartFailureText({account, request_.program, folder}, result.systemCode, systemText);
+            ports_.reporter.ReportError(*text);
             return kExitStartFailed;
         }
         if (!request_.wait) return kExitStarted;
-        const WaitResult waited = started.program->WaitForExit();
+        const WaitResult waited = result.program->WaitForExit();
         if (!waited.ended) {
             ports_.reporter.ReportError(
                 WaitFailureText(request_.program, waited.systemCode, ports_.systemTexts.TextOf(waited.systemCode)));
@@ -105,6 +126,8 @@ private:
 }  // namespace
 
 std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, RunAsPorts ports) {
+    if (IsElevationStage(arguments))
+        return RunElevationStage(arguments, {ports.elevator, ports.reporter, ports.systemTexts});
     RunAsCommand command = ParseRunAsArguments(arguments);
     for (SecretText& argument : arguments) argument.Wipe();
 

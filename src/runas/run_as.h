@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/secret_text.h"
+#include "runas/elevation_port.h"
 #include "runas/run_as_ports.h"
 
 namespace quenvix {
@@ -19,9 +20,12 @@ struct RunAsPorts {
     PasswordConsole& console;
     Reporter& reporter;
     SystemErrorTexts& systemTexts;
+    Elevator& elevator;  // for the second stage of /elevate
 };
 
-// `arguments` is the tool's argv; it is wiped as soon as it has been parsed. Returns
+// `arguments` is the tool's argv; it is wiped as soon as it has been parsed. With /elevate
+// the program started as the user is this tool again, in its elevation stage (see
+// elevation_stage.h), which then asks for elevation. Returns
 // kExitStarted, or with /wait the program's exit code; kExitUsageError for a command-line
 // error; kExitStartFailed when nothing could be started.
 std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, RunAsPorts ports);

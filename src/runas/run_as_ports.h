@@ -29,6 +29,7 @@ struct LogonStart {
     std::u16string_view application;  // the full path of the program
     std::u16string_view folder;       // the full path of its working folder
     EnvironmentSource environment;
+    bool hidden = false;  // STARTF_USESHOWWINDOW with SW_HIDE: a Quenvix that reports in boxes
 };
 
 struct WaitResult {
@@ -62,6 +63,8 @@ public:
     // `path` made full against the current folder; as given when that is not possible.
     virtual std::u16string FullPath(std::u16string_view path) = 0;
     virtual std::u16string CurrentFolder() = 0;
+    // The full path of this tool's own executable.
+    virtual std::u16string OwnExecutable() = 0;
 };
 
 enum class LineResult { Read, Cancelled, Ended, Failed };

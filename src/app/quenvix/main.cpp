@@ -14,6 +14,7 @@
 #include "runas/win32/logon_process_starter.h"
 #include "runas/win32/reporters.h"
 #include "runas/win32/started_hidden.h"
+#include "runas/win32/win32_elevator.h"
 #include "runas/win32/windows_program_locator.h"
 
 namespace {
@@ -52,7 +53,9 @@ int wmain(int argc, wchar_t** argv) {
         quenvix::WindowsProgramLocator locator;
         quenvix::ConsolePasswordInput console(hidden);
         Win32SystemErrorTexts systemTexts;
-        return static_cast<int>(quenvix::RunQuenvix(arguments, {starter, locator, console, reporter, systemTexts}));
+        quenvix::Win32Elevator elevator;
+        return static_cast<int>(
+            quenvix::RunQuenvix(arguments, {starter, locator, console, reporter, systemTexts, elevator}));
     } catch (const std::exception&) {
         // Only running out of memory gets here; what failed may hold the password, so
         // the message names nothing of the command line.

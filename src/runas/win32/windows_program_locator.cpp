@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/win32/module_file_name.h"
 #include "common/win32/text_query.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
@@ -25,5 +26,11 @@ std::u16string WindowsProgramLocator::FullPath(std::u16string_view path) {
 std::u16string WindowsProgramLocator::CurrentFolder() {
     return ToU16(QueryText([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); }));
 }
+
+}  // namespace quenvix
+
+namespace quenvix {
+
+std::u16string WindowsProgramLocator::OwnExecutable() { return ToU16(ModuleFileName()); }
 
 }  // namespace quenvix

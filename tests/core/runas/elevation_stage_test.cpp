@@ -77,7 +77,7 @@ TEST(ElevationStageCommandLine, ReadsBackExactlyByTheWindowsRules) {
     }
 }
 
-TEST(ElevationTarget, OnlyFullPathsOfProgramsAndFoldersAreAccepted) {
+TEST(ElevationProblem, OnlyFullPathsOfProgramsAndFoldersAreAccepted) {
     const struct {
         std::u16string_view program;
         std::u16string_view folder;
@@ -116,15 +116,15 @@ TEST(ElevationTarget, OnlyFullPathsOfProgramsAndFoldersAreAccepted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.program) + u" in " + std::u16string(c.folder)));
-        EXPECT_EQ(!ElevationTargetProblem(c.program, c.folder).has_value(), c.accepted);
+        EXPECT_EQ(!ElevationProblem(c.program, c.folder, {}).has_value(), c.accepted);
     }
 }
 
-TEST(ElevationTarget, ProblemNamesWhatIsWrong) {
-    EXPECT_EQ(ElevationTargetProblem(u"C:\\x\\notes.txt", u"C:\\cur"),
+TEST(ElevationProblem, ProblemNamesWhatIsWrong) {
+    EXPECT_EQ(ElevationProblem(u"C:\\x\\notes.txt", u"C:\\cur", {}),
               u"プログラム「C:\\x\\notes.txt」は /elevate では起動できません。"
               u"/elevate で起動できるのは .exe、.com、.bat、.cmd のファイルだけです。");
-    EXPECT_TRUE(ElevationTargetProblem(u"C:\\x\\y.exe", u"work")->starts_with(u"作業フォルダー「work」は"));
+    EXPECT_TRUE(ElevationProblem(u"C:\\x\\y.exe", u"work", {})->starts_with(u"作業フォルダー「work」は"));
 }
 
 TEST(ParseElevationStage, RefusesWhatTheFirstStageNeverWrites) {

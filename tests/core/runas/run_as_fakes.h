@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of what Quenvix's run decision talks to. Each records what it was handed, in
 // plain fields, and answers what the test put into its fields.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,6 +84,7 @@ struct RecordedStart {
     std::u16string commandLine;
     std::u16string folder;
     EnvironmentSource environment = EnvironmentSource::User;
+    bool hidden = false;
 };
 
 class FakeLogonStarter : public LogonStarter {
@@ -96,12 +98,15 @@ public:
     // Whether the password and the command line handed to the call were wiped by the time
     // the program was waited for.
     std::optional<bool> secretsWipedBeforeWait;
+    // When set, plays the started program when it is waited for; its result is the exit code.
+    std::function<std::uint32_t(const RecordedStart&)> runWhenWaited;
 
     LogonStartResult Start(const LogonStart& start, SecretText& commandLine) override {
         starts.push_back({std::u16string(start.user),
                           start.domain ? std::optional<std::u16string>(std::u16string(*start.domain)) : std::nullopt,
                           std::u16string(start.password.View()), start.logonFlags, std::u16string(start.application),
-                          std::u16string(commandLine.View()), std::u16string(start.folder), start.environment});
+                          std::u16string(commandLine.View()), std::u16string(start.folder), start.environment,
+                          start.hidden});
         password_ = &start.password;
         commandLine_ = &commandLine;
         LogonStartResult result;
@@ -121,7 +126,8 @@ private:
             starter_.secretsWipedBeforeWait = starter_.password_->Empty() && starter_.commandLine_->Empty();
             WaitResult result;
             result.ended = !starter_.waitFails;
-            result.exitCode = starter_.exitCode;
+            result.exitCode =
+                starter_.runWhenWaited ? starter_.runWhenWaited(starter_.starts.back()) : starter_.exitCode;
             result.systemCode = starter_.waitFails ? 6 : 0;
             return result;
         }
@@ -152,6 +158,7 @@ public:
         return u"C:\\cur\\" + std::u16string(path);
     }
     std::u16string CurrentFolder() override { return u"C:\\cur"; }
+    std::u16string OwnExecutable() override { return u"C:\\Program Files\\Quenvix\\Quenvix.exe"; }
 };
 
 class FakeReporter : public Reporter {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/windows_arguments.h"
+#include "elevation_fakes.h"
 #include "run_as_fakes.h"
 #include "runas/run_as_help.h"
 
@@ -31,7 +32,7 @@ protected:
 
     std::uint32_t Run(std::u16string_view commandLine) {
         arguments_ = SplitWindowsArguments(commandLine);
-        return RunQuenvix(arguments_, {starter_, locator_, console_, reporter_, texts_});
+        return RunQuenvix(arguments_, {starter_, locator_, console_, reporter_, texts_, elevator_});
     }
 
     // The one start there was.
@@ -52,6 +53,7 @@ protected:
     FakeConsole console_;
     FakeReporter reporter_;
     FakeSystemTexts texts_;
+    runas_test::FakeElevator elevator_;
 };
 
 struct StartCase {
@@ -75,6 +77,7 @@ TEST_P(RunQuenvixStarts, HandsTheCallExactlyWhatWasAskedFor) {
     EXPECT_EQ(start.commandLine, expected.commandLine);
     EXPECT_EQ(start.folder, expected.folder);
     EXPECT_EQ(start.environment, expected.environment);
+    EXPECT_FALSE(start.hidden) << "the program is shown normally";
     EXPECT_TRUE(reporter_.errors.empty());
 }
 
@@ -282,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"作業フォルダー「C:\\cur\\work」を「LAB\\bob」で使えません。", u"/dir", u"(エラー 267)"}},
         FailureCase{"ProgramNotFound", 2, {u"プログラム「notepad」が見つかりません。", u"(エラー 2)"}},
         FailureCase{"PathNotFound", 3, {u"プログラム「notepad」が見つかりません。", u"(エラー 3)"}},
-        FailureCase{"ElevationRequired", 740, {u"昇格が必要", u"(エラー 740)"}},
+        FailureCase{"ElevationRequired", 740, {u"昇格が必要", u"/elevate を付けて", u"(エラー 740)"}},
         FailureCase{
             "NoReasonGiven",
             0,
