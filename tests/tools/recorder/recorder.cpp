@@ -1,5 +1,7 @@
 // A stand-in for a started program and for Quenvix.exe in tests: appends one record of
-// how it was started (see record_file.h) and exits at once with code 0, without a window.
+// how it was started (see record_file.h) and exits at once, without a window, with code 0
+// or the number in QUENVIX_RECORDER_EXIT_CODE.
+#include <cwchar>
 #include <string>
 
 #include "common/win32/module_file_name.h"
@@ -34,6 +36,14 @@ void Append(const std::wstring& path, const std::string& text) {
     }
 }
 
+// The exit code a test asked for, so that it can see the code come back through whatever
+// started this program.
+int ExitCode() {
+    const std::wstring code = quenvix::QueryText(
+        [](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"QUENVIX_RECORDER_EXIT_CODE", buffer, size); });
+    return code.empty() ? 0 : static_cast<int>(std::wcstoul(code.c_str(), nullptr, 10));
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -48,5 +58,5 @@ int wmain(int argc, wchar_t** argv) {
     record.usesShowWindow = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0;
     record.showWindow = startup.wShowWindow;
     Append(RecordPath(module), quenvix::recorder::EncodeRecord(record));
-    return 0;
+    return ExitCode();
 }
