@@ -35,6 +35,7 @@ std::u16string RunAsHelpText() {
         .append(u"  /env                  ユーザーの環境ではなく、現在の環境変数をプログラムに渡す\r\n")
         .append(u"  /dir フォルダー       プログラムの作業フォルダー (既定: 現在のフォルダー)\r\n")
         .append(u"  /wait                 プログラムの終了を待ち、その終了コードで終了する\r\n")
+        .append(u"  /elevate              そのユーザーの管理者として起動する (Windows が昇格の確認を求める)\r\n")
         .append(u"  /?, /help, -h         このヘルプを表示する\r\n")
         .append(u"\r\n")
         .append(u"オプション名の大文字と小文字は区別しません。プログラムの後ろの引数は、そのままプログラムに\r\n")
@@ -48,7 +49,8 @@ std::u16string RunAsHelpText() {
         .append(u"\r\n")
         .append(u"例:\r\n")
         .append(u"  Quenvix /user LAB\\bob notepad\r\n")
-        .append(u"  Quenvix /user admin@example.com /wait /dir C:\\Work cmd /c \"dir /s\"\r\n");
+        .append(u"  Quenvix /user admin@example.com /wait /dir C:\\Work cmd /c \"dir /s\"\r\n")
+        .append(u"  Quenvix /user LAB\\admin /elevate mmc.exe compmgmt.msc\r\n");
     return text;
 }
 

@@ -48,7 +48,7 @@ TEST_F(QuenvixConsole, HelpGoesToStandardOutputAsUtf8AndEndsWithZero) {
                                        L": ほかのユーザーとしてプログラムを起動します。\r\n";
         EXPECT_EQ(tool.Output().rfind(Utf8(firstLine), 0), 0u)
             << "no byte order mark, UTF-8 from the first byte: " << tool.Output().substr(0, 40);
-        for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"終了コード:",
+        for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"/elevate", L"終了コード:",
                                     L"  2  ログオンまたは起動の失敗", L"例:"})
             EXPECT_TRUE(Has(tool.Output(), part)) << Utf8(part);
         EXPECT_EQ(tool.Errors(), "");
