@@ -90,7 +90,8 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
     case kErrorElevationRequired:
         return Compose(Join({u"プログラム", program, u"は管理者への昇格が必要なため、起動できませんでした。"}),
                        u"このユーザーの管理者として起動するには、/elevate を付けてもう一度実行してください。"
-                       u"Windows が昇格の確認を求めます。", systemCode, systemText);
+                       u"Windows が昇格の確認を求めます。",
+                       systemCode, systemText);
     default:
         return Compose(Join({u"プログラム", program, u"を", account, u"として起動できませんでした。"}), u"", systemCode,
                        systemText);

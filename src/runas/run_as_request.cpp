@@ -16,18 +16,10 @@ struct SwitchName {
 };
 
 constexpr SwitchName kSwitches[] = {
-    {u"/user", Switch::User},
-    {u"/password", Switch::Password},
-    {u"/domain", Switch::Domain},
-    {u"/dir", Switch::Dir},
-    {u"/noprofile", Switch::NoProfile},
-    {u"/netonly", Switch::NetOnly},
-    {u"/env", Switch::Env},
-    {u"/wait", Switch::Wait},
-    {u"/elevate", Switch::Elevate},
-    {u"/?", Switch::Help},
-    {u"/help", Switch::Help},
-    {u"-h", Switch::Help},
+    {u"/user", Switch::User}, {u"/password", Switch::Password},   {u"/domain", Switch::Domain},
+    {u"/dir", Switch::Dir},   {u"/noprofile", Switch::NoProfile}, {u"/netonly", Switch::NetOnly},
+    {u"/env", Switch::Env},   {u"/wait", Switch::Wait},           {u"/elevate", Switch::Elevate},
+    {u"/?", Switch::Help},    {u"/help", Switch::Help},           {u"-h", Switch::Help},
 };
 
 Switch Recognise(std::u16string_view token) noexcept {
@@ -117,11 +109,13 @@ RunAsCommand ParseRunAsArguments(const std::vector<SecretText>& arguments) {
     // A network-only logon runs the program as the current user, and an elevated program
     // gets the environment Windows makes for it: neither can be what was asked for.
     if (request.elevate && request.networkOnly)
-        return Problem(u"/elevate と /netonly は一緒に指定できません。/netonly ではプログラムが現在のユーザーとして"
-                       u"動くため、指定したユーザーとして昇格できません。");
+        return Problem(
+            u"/elevate と /netonly は一緒に指定できません。/netonly ではプログラムが現在のユーザーとして"
+            u"動くため、指定したユーザーとして昇格できません。");
     if (request.elevate && request.currentEnvironment)
-        return Problem(u"/elevate と /env は一緒に指定できません。昇格したプログラムには、Windows がそのユーザーの"
-                       u"環境変数を渡します。");
+        return Problem(
+            u"/elevate と /env は一緒に指定できません。昇格したプログラムには、Windows がそのユーザーの"
+            u"環境変数を渡します。");
     if (i == arguments.size() || arguments[i].Empty())
         return Problem(u"起動するプログラムがありません。オプションの後にプログラムを指定してください。");
 

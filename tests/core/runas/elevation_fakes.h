@@ -29,8 +29,8 @@ public:
     bool IsExistingFile(std::u16string_view path) override { return missingFiles.count(std::u16string(path)) == 0; }
 
     ElevationResult StartElevated(const ElevatedStart& start) override {
-        starts.push_back({std::u16string(start.file), std::u16string(start.parameters.View()),
-                          std::u16string(start.folder)});
+        starts.push_back(
+            {std::u16string(start.file), std::u16string(start.parameters.View()), std::u16string(start.folder)});
         ElevationResult result;
         if (!succeeds) {
             result.systemCode = failureCode;

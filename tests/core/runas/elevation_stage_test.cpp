@@ -12,20 +12,23 @@ namespace {
 
 std::vector<SecretText> Secrets(const std::vector<std::u16string_view>& texts) {
     std::vector<SecretText> secrets;
+    secrets.reserve(texts.size());
     for (const std::u16string_view text : texts) secrets.emplace_back(text);
     return secrets;
 }
 
 std::vector<std::u16string> Plain(const std::vector<SecretText>& secrets) {
     std::vector<std::u16string> texts;
+    texts.reserve(secrets.size());
     for (const SecretText& secret : secrets) texts.emplace_back(secret.View());
     return texts;
 }
 
 TEST(ElevationStageCommandLine, HasItsFieldsAtFixedPlacesAndNoPassword) {
     ElevationStage stage{u"C:\\Program Files\\App\\app.exe", u"C:\\Work\\", true, Secrets({u"/x", u"a b"})};
-    EXPECT_EQ(ComposeElevationStageCommandLine(u"C:\\Tools\\Quenvix.exe", stage).View(),
-              u"C:\\Tools\\Quenvix.exe /elevation-stage /wait \"C:\\Program Files\\App\\app.exe\" C:\\Work\\ /x \"a b\"");
+    EXPECT_EQ(
+        ComposeElevationStageCommandLine(u"C:\\Tools\\Quenvix.exe", stage).View(),
+        u"C:\\Tools\\Quenvix.exe /elevation-stage /wait \"C:\\Program Files\\App\\app.exe\" C:\\Work\\ /x \"a b\"");
     stage.wait = false;
     stage.arguments.clear();
     EXPECT_EQ(ComposeElevationStageCommandLine(u"C:\\My Tools\\Quenvix.exe", stage).View(),
@@ -61,8 +64,7 @@ TEST(ElevationStageCommandLine, ReadsBackExactlyByTheWindowsRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ElevationStage written{std::u16string(c.program), std::u16string(c.folder), c.wait,
-                                     Secrets(c.arguments)};
+        const ElevationStage written{std::u16string(c.program), std::u16string(c.folder), c.wait, Secrets(c.arguments)};
         const SecretText line = ComposeElevationStageCommandLine(u"C:\\Program Files\\Quenvix\\Quenvix.exe", written);
         const std::vector<SecretText> argv = SplitWindowsArguments(line.View());
         ASSERT_TRUE(IsElevationStage(argv));
@@ -143,7 +145,8 @@ TEST(ParseElevationStage, RefusesWhatTheFirstStageNeverWrites) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(std::holds_alternative<ElevationStageError>(ParseElevationStage(SplitWindowsArguments(c.commandLine))));
+        EXPECT_TRUE(
+            std::holds_alternative<ElevationStageError>(ParseElevationStage(SplitWindowsArguments(c.commandLine))));
     }
 }
 

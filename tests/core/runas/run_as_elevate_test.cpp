@@ -99,17 +99,17 @@ TEST_P(ElevateFirstStage, LogsOnAndStartsQuenvixHiddenWithTheResolvedProgramButN
 INSTANTIATE_TEST_SUITE_P(
     Lines, ElevateFirstStage,
     testing::Values(
-        FirstStageCase{"BareName",
-                       u"Quenvix /user LAB\\bob /password hunter2 /elevate notepad",
+        FirstStageCase{"BareName", u"Quenvix /user LAB\\bob /password hunter2 /elevate notepad",
                        u"\"C:\\Program Files\\Quenvix\\Quenvix.exe\" /elevation-stage /nowait "
                        u"C:\\Windows\\system32\\notepad.exe C:\\cur",
                        kLogonWithProfile, u"C:\\cur"},
-        FirstStageCase{"WaitFolderAndExactArguments",
-                       u"Quenvix /elevate /wait /noprofile /dir \"D:\\My Work\\\\\" /user bob /password hunter2 "
-                       u"cmd /c \"dir /s\" \"\" \"a\\\"b\" /elevation-stage",
-                       u"\"C:\\Program Files\\Quenvix\\Quenvix.exe\" /elevation-stage /wait "
-                       u"C:\\Windows\\system32\\cmd.exe \"D:\\My Work\\\\\" /c \"dir /s\" \"\" \"a\\\"b\" /elevation-stage",
-                       kLogonWithoutProfile, u"D:\\My Work\\"},
+        FirstStageCase{
+            "WaitFolderAndExactArguments",
+            u"Quenvix /elevate /wait /noprofile /dir \"D:\\My Work\\\\\" /user bob /password hunter2 "
+            u"cmd /c \"dir /s\" \"\" \"a\\\"b\" /elevation-stage",
+            u"\"C:\\Program Files\\Quenvix\\Quenvix.exe\" /elevation-stage /wait "
+            u"C:\\Windows\\system32\\cmd.exe \"D:\\My Work\\\\\" /c \"dir /s\" \"\" \"a\\\"b\" /elevation-stage",
+            kLogonWithoutProfile, u"D:\\My Work\\"},
         FirstStageCase{"ProgramWithAFolderMadeFull",
                        u"Quenvix /user bob /password hunter2 /ELEVATE \"setup files\\setup.exe\" /quiet",
                        u"\"C:\\Program Files\\Quenvix\\Quenvix.exe\" /elevation-stage /nowait "
@@ -158,7 +158,8 @@ TEST_F(Elevate, CommandLineLimitCountsWhatTheLogonIsHanded) {
 TEST_F(Elevate, WaitCarriesTheElevatedProgramsExitCodeThroughBothStages) {
     PlayTheSecondStageWhenWaitedFor();
     elevator_.exitCode = 7;
-    EXPECT_EQ(Run(u"Quenvix /user bob /password hunter2 /elevate /wait /dir D:\\w cmd /c \"dir /s\" \"a\\\"b\" \"\""), 7u);
+    EXPECT_EQ(Run(u"Quenvix /user bob /password hunter2 /elevate /wait /dir D:\\w cmd /c \"dir /s\" \"a\\\"b\" \"\""),
+              7u);
     ASSERT_EQ(elevator_.starts.size(), 1u);
     EXPECT_EQ(elevator_.starts[0].file, u"C:\\Windows\\system32\\cmd.exe");
     EXPECT_EQ(elevator_.starts[0].parameters, u"/c \"dir /s\" \"a\\\"b\" \"\"");
@@ -205,14 +206,14 @@ TEST_P(ElevateLogonFailures, SayWhetherTheUserCannotReadQuenvixWhereItLies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ElevateLogonFailures,
-    testing::Values(
-        LogonFailureCase{"AccessDenied",
-                         5,
-                         {u"「LAB\\bob」は「C:\\Program Files\\Quenvix\\Quenvix.exe」を読めないため",
-                          u"C:\\Program Files の下など", u"system text 5 (エラー 5)"}},
-        LogonFailureCase{"PathNotFound", 3, {u"を読めないため", u"(エラー 3)"}},
-        LogonFailureCase{"WrongPassword", 1326, {u"ユーザー名またはパスワードが正しくありません。", u"(エラー 1326)"}},
-        LogonFailureCase{"NoReasonGiven", 0, {u"「LAB\\bob」としてログオンできませんでした。"}}),
+    testing::Values(LogonFailureCase{"AccessDenied",
+                                     5,
+                                     {u"「LAB\\bob」は「C:\\Program Files\\Quenvix\\Quenvix.exe」を読めないため",
+                                      u"C:\\Program Files の下など", u"system text 5 (エラー 5)"}},
+                    LogonFailureCase{"PathNotFound", 3, {u"を読めないため", u"(エラー 3)"}},
+                    LogonFailureCase{
+                        "WrongPassword", 1326, {u"ユーザー名またはパスワードが正しくありません。", u"(エラー 1326)"}},
+                    LogonFailureCase{"NoReasonGiven", 0, {u"「LAB\\bob」としてログオンできませんでした。"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

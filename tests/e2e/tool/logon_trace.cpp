@@ -40,11 +40,21 @@ std::optional<Field> TakeField(std::string_view& line) {
             }
             if (++i >= line.size()) return std::nullopt;
             switch (line[i]) {
-            case '\\': text.push_back(L'\\'); break;
-            case '"': text.push_back(L'"'); break;
-            case 'n': text.push_back(L'\n'); break;
-            case 'r': text.push_back(L'\r'); break;
-            case 't': text.push_back(L'\t'); break;
+            case '\\':
+                text.push_back(L'\\');
+                break;
+            case '"':
+                text.push_back(L'"');
+                break;
+            case 'n':
+                text.push_back(L'\n');
+                break;
+            case 'r':
+                text.push_back(L'\r');
+                break;
+            case 't':
+                text.push_back(L'\t');
+                break;
             default: {
                 unsigned unit = 0;
                 for (int k = 0; k < 4; ++k, ++i) {

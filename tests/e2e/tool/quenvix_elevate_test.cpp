@@ -69,8 +69,7 @@ protected:
 
     // `application` with `commandLine` in `folder`, hidden, inside a job that ends what is
     // left of it with the test.
-    HiddenProcess StartHidden(const std::wstring& application, std::wstring commandLine,
-                                  const std::wstring& folder) {
+    HiddenProcess StartHidden(const std::wstring& application, std::wstring commandLine, const std::wstring& folder) {
         HiddenProcess started;
         started.job.Reset(CreateJobObjectW(nullptr, nullptr));
         JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};

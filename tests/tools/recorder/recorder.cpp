@@ -39,8 +39,9 @@ void Append(const std::wstring& path, const std::string& text) {
 // The exit code a test asked for, so that it can see the code come back through whatever
 // started this program.
 int ExitCode() {
-    const std::wstring code = quenvix::QueryText(
-        [](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"QUENVIX_RECORDER_EXIT_CODE", buffer, size); });
+    const std::wstring code = quenvix::QueryText([](wchar_t* buffer, DWORD size) {
+        return GetEnvironmentVariableW(L"QUENVIX_RECORDER_EXIT_CODE", buffer, size);
+    });
     return code.empty() ? 0 : static_cast<int>(std::wcstoul(code.c_str(), nullptr, 10));
 }
 
