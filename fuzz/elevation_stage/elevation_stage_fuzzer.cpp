@@ -10,7 +10,7 @@
 #include "cmdline/windows_arguments.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
-#include "runas/elevation_stage.h"
+#include "quenvix/elevation_stage.h"
 
 namespace quenvix::fuzz {
 namespace {
