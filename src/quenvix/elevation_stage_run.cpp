@@ -4,8 +4,8 @@
 
 #include "quenvix/elevated_launch.h"
 #include "quenvix/elevation_stage.h"
-#include "quenvix/run_quenvix.h"
 #include "quenvix/quenvix_error_texts.h"
+#include "quenvix/run_quenvix.h"
 
 namespace quenvix {
 
@@ -18,8 +18,8 @@ std::uint32_t RunElevationStage(std::vector<SecretText>& arguments, ElevationSta
     }
     ElevationStage& stage = std::get<ElevationStage>(parsed);
     if (!ports.elevator.IsExistingFile(stage.program)) {
-        ports.reporter.ReportError(
-            ElevationFailureText(stage.program, system_error::kFileNotFound, ports.systemTexts.TextOf(system_error::kFileNotFound)));
+        ports.reporter.ReportError(ElevationFailureText(stage.program, system_error::kFileNotFound,
+                                                        ports.systemTexts.TextOf(system_error::kFileNotFound)));
         return kExitStartFailed;
     }
     std::variant<ElevatedLaunch, LaunchRefusal> composed = ComposeElevatedLaunch(stage.program, stage.arguments);
@@ -38,7 +38,8 @@ std::uint32_t RunElevationStage(std::vector<SecretText>& arguments, ElevationSta
     }
     if (!stage.wait) return kExitStarted;
     // Started, but the system handed over no process to wait for.
-    const WaitResult waited = started.program ? started.program->WaitForExit() : WaitResult{false, 0, system_error::kInvalidHandle};
+    const WaitResult waited =
+        started.program ? started.program->WaitForExit() : WaitResult{false, 0, system_error::kInvalidHandle};
     if (!waited.ended) {
         ports.reporter.ReportError(
             WaitFailureText(stage.program, waited.systemCode, ports.systemTexts.TextOf(waited.systemCode)));

@@ -146,7 +146,8 @@ std::u16string ElevationFailureText(std::u16string_view program, std::uint32_t s
 
 std::optional<std::u16string> QuenvixNotReachableText(std::u16string_view account, std::u16string_view quenvix,
                                                       std::uint32_t systemCode, std::u16string_view systemText) {
-    if (systemCode != system_error::kAccessDenied && systemCode != system_error::kFileNotFound && systemCode != system_error::kPathNotFound)
+    if (systemCode != system_error::kAccessDenied && systemCode != system_error::kFileNotFound &&
+        systemCode != system_error::kPathNotFound)
         return std::nullopt;
     return Compose(Join({Quoted(account), u"は", Quoted(quenvix),
                          u"を読めないため、/elevate の Quenvix をこのユーザーとして起動できませんでした。"}),

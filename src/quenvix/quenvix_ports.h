@@ -2,7 +2,8 @@
 // What Quenvix's run decision needs of the system, as small interfaces: the logon-and-start
 // call, waiting for the started program, finding programs and folders, the console for the
 // password prompt, where help and errors are shown, the system's texts for error codes,
-// and, for /elevate's second stage, the start through the consent prompt. The Win32 adapters are in win32/; the tests' fakes record what they are handed.
+// and, for /elevate's second stage, the start through the consent prompt. The Win32 adapters are in win32/; the tests'
+// fakes record what they are handed.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cmdline/windows_arguments.h"
-#include "quenvix_fakes.h"
 #include "quenvix/run_quenvix.h"
+#include "quenvix_fakes.h"
 
 namespace quenvix {
 namespace {

@@ -3,9 +3,9 @@
 // plain fields, and answers what the test put into its fields.
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>

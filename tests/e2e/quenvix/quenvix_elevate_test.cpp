@@ -15,9 +15,9 @@
 #include "driver/e2e_settings.h"
 #include "driver/message_box_view.h"
 #include "driver/text_for_messages.h"
-#include "tests/tools/recorder/record_file.h"
 #include "quenvix/logon_trace.h"
 #include "quenvix/quenvix_process.h"
+#include "tests/tools/recorder/record_file.h"
 
 namespace quenvix::e2e {
 namespace {
