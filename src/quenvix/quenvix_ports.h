@@ -65,6 +65,8 @@ public:
     // `path` made full against the current folder; as given when that is not possible.
     virtual std::u16string FullPath(std::u16string_view path) = 0;
     virtual std::u16string CurrentFolder() = 0;
+    // The system folder (System32), where cmd.exe for batch files is taken from.
+    virtual std::u16string SystemFolder() = 0;
     // The full path of Quenvix's own executable.
     virtual std::u16string OwnExecutable() = 0;
 };
@@ -85,9 +87,15 @@ public:
     virtual LineResult ReadLine(SecretText& line) = 0;
 };
 
+// Columns: options and meanings side by side, for a console's fixed-width font.
+// OnePerLine: each option with its meaning on a line of its own and no padding, for a
+// message box's proportional font.
+enum class HelpLayout { Columns, OnePerLine };
+
 class Reporter {
 public:
     virtual ~Reporter() = default;
+    virtual HelpLayout PreferredHelpLayout() const { return HelpLayout::Columns; }
     virtual void ShowHelp(std::u16string_view text) = 0;
     virtual void ReportError(std::u16string_view text) = 0;
 };

@@ -30,26 +30,33 @@ public:
     Run(QuenvixRequest& request, QuenvixPorts ports) : request_(request), ports_(ports) {}
 
     std::uint32_t Perform() {
-        const std::optional<std::u16string> application = ResolveProgram();
-        if (!application) return kExitStartFailed;
+        const std::optional<std::u16string> resolved = ResolveProgram();
+        if (!resolved) return kExitStartFailed;
         const std::u16string folder =
             request_.workingFolder ? ports_.finder.FullPath(*request_.workingFolder) : ports_.finder.CurrentFolder();
-        // With /elevate the user's program is this tool once more, which asks for elevation
+        // With /elevate the user's program is Quenvix once more, which asks for elevation
         // as that user: it gets the resolved program, the folder and the arguments, never
         // the password.
-        std::u16string started = *application;
+        std::u16string application;
         SecretText commandLine;
         if (request_.elevate) {
             if (const std::optional<std::u16string> problem =
-                    ElevationProblem(*application, folder, request_.programArguments)) {
+                    ElevationProblem(*resolved, folder, request_.programArguments)) {
                 ports_.reporter.ReportError(UsageErrorText(*problem));
                 return kExitUsageError;
             }
-            started = ports_.finder.OwnExecutable();
+            application = ports_.finder.OwnExecutable();
             commandLine = ComposeElevationStageCommandLine(
-                started, {*application, folder, request_.wait, std::move(request_.programArguments)});
+                application, {*resolved, folder, request_.wait, std::move(request_.programArguments)});
         } else {
-            commandLine = ComposeProgramCommandLine(request_.program, request_.programArguments);
+            auto composed = ComposeProgramCommand(request_.program, *resolved, ports_.finder.SystemFolder(),
+                                                  request_.programArguments);
+            if (const auto* refusal = std::get_if<BatchRefusal>(&composed)) {
+                ports_.reporter.ReportError(BatchRefusalText(*refusal, *resolved));
+                return kExitUsageError;
+            }
+            application = std::move(std::get<ProgramCommand>(composed).application);
+            commandLine = std::move(std::get<ProgramCommand>(composed).commandLine);
         }
         if (commandLine.Size() > kMaxLogonCommandLine) {
             ports_.reporter.ReportError(CommandLineTooLongText(commandLine.Size()));
@@ -63,7 +70,7 @@ public:
                                request_.domain ? std::optional<std::u16string_view>(*request_.domain) : std::nullopt,
                                password,
                                LogonFlagsOf(request_),
-                               started,
+                               application,
                                folder,
                                request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User,
                                request_.elevate};
@@ -74,7 +81,7 @@ public:
             const std::u16string systemText =
                 result.systemCode == 0 ? std::u16string() : ports_.systemTexts.TextOf(result.systemCode);
             std::optional<std::u16string> text;
-            if (request_.elevate) text = QuenvixNotReachableText(account, started, result.systemCode, systemText);
+            if (request_.elevate) text = QuenvixNotReachableText(account, application, result.systemCode, systemText);
             if (!text) text = StartFailureText({account, request_.program, folder}, result.systemCode, systemText);
             ports_.reporter.ReportError(*text);
             return kExitStartFailed;
@@ -128,12 +135,12 @@ private:
 
 std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports) {
     if (IsElevationStage(arguments))
-        return RunElevationStage(arguments, {ports.elevator, ports.reporter, ports.systemTexts});
+        return RunElevationStage(arguments, {ports.elevator, ports.finder, ports.reporter, ports.systemTexts});
     QuenvixCommand command = ParseQuenvixArguments(arguments);
     for (SecretText& argument : arguments) argument.Wipe();
 
     if (std::holds_alternative<HelpRequest>(command)) {
-        ports.reporter.ShowHelp(QuenvixHelpText());
+        ports.reporter.ShowHelp(QuenvixHelpText(ports.reporter.PreferredHelpLayout()));
         return kExitStarted;
     }
     if (const auto* error = std::get_if<UsageError>(&command)) {
