@@ -5,6 +5,7 @@
 
 #include "cmdline/windows_quoting.h"
 #include "quenvix/elevated_launch.h"
+#include "quenvix/quenvix_error_texts.h"
 
 namespace quenvix {
 namespace {
@@ -78,9 +79,8 @@ std::optional<std::u16string> ElevationProblem(std::u16string_view program, std:
     } else if (!IsFullPath(folder)) {
         problem.append(u"作業フォルダー").append(Quoted(folder)).append(u"は /elevate では使えません。");
         problem.append(kFullPathAdvice);
-    } else if (auto composed = ComposeElevatedLaunch(program, arguments);
-               const auto* refusal = std::get_if<LaunchRefusal>(&composed)) {
-        problem = refusal->problem;
+    } else if (const std::optional<BatchRefusal> refusal = ElevatedLaunchRefusal(program, arguments)) {
+        problem = BatchRefusalText(*refusal, program);
     } else {
         return std::nullopt;
     }

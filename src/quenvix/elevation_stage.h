@@ -33,7 +33,7 @@ struct ElevationStageError {
 // paths with a drive letter or a server and share, holding no character a path cannot; a
 // program that Windows starts itself (.exe, .com) or through cmd.exe (.bat, .cmd), never a
 // document that the shell would open with whatever program it is associated with; and
-// arguments that can be handed to that program safely.
+// arguments that can be handed to that program safely (the batch-file rule).
 std::optional<std::u16string> ElevationProblem(std::u16string_view program, std::u16string_view folder,
                                                const std::vector<SecretText>& arguments);
 

@@ -22,9 +22,10 @@ std::uint32_t RunElevationStage(std::vector<SecretText>& arguments, ElevationSta
                                                         ports.systemTexts.TextOf(system_error::kFileNotFound)));
         return kExitStartFailed;
     }
-    std::variant<ElevatedLaunch, LaunchRefusal> composed = ComposeElevatedLaunch(stage.program, stage.arguments);
-    if (const auto* refusal = std::get_if<LaunchRefusal>(&composed)) {
-        ports.reporter.ReportError(ElevationStageUsageText(refusal->problem));
+    std::variant<ElevatedLaunch, BatchRefusal> composed =
+        ComposeElevatedLaunch(stage.program, ports.finder.SystemFolder(), stage.arguments);
+    if (const auto* refusal = std::get_if<BatchRefusal>(&composed)) {
+        ports.reporter.ReportError(ElevationStageUsageText(BatchRefusalText(*refusal, stage.program)));
         return kExitUsageError;
     }
     ElevatedLaunch& launch = std::get<ElevatedLaunch>(composed);

@@ -12,6 +12,7 @@ namespace quenvix {
 
 struct ElevationStagePorts {
     Elevator& elevator;
+    ProgramFinder& finder;  // the system folder, for a batch file's cmd.exe
     Reporter& reporter;
     SystemErrorTexts& systemTexts;
 };

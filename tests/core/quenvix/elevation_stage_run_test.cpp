@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cmdline/batch_command_line.h"
 #include "cmdline/windows_arguments.h"
 #include "quenvix/run_quenvix.h"
 #include "quenvix_fakes.h"
@@ -14,6 +15,7 @@ namespace quenvix {
 namespace {
 
 using test::FakeElevator;
+using test::FakeFinder;
 using test::FakeReporter;
 using test::FakeSystemTexts;
 
@@ -25,7 +27,7 @@ class ElevationStageRun : public testing::Test {
 protected:
     std::uint32_t Run(std::u16string_view commandLine) {
         arguments_ = SplitWindowsArguments(commandLine);
-        return RunElevationStage(arguments_, {elevator_, reporter_, texts_});
+        return RunElevationStage(arguments_, {elevator_, finder_, reporter_, texts_});
     }
 
     std::u16string TheError() {
@@ -35,6 +37,7 @@ protected:
 
     std::vector<SecretText> arguments_;
     FakeElevator elevator_;
+    FakeFinder finder_;
     FakeReporter reporter_;
     FakeSystemTexts texts_;
 };
@@ -50,6 +53,25 @@ TEST_F(ElevationStageRun, AsksForElevationWithTheProgramItsExactParametersAndThe
     EXPECT_EQ(elevator_.waits, 0);
     EXPECT_TRUE(reporter_.errors.empty());
     for (const SecretText& argument : arguments_) EXPECT_TRUE(argument.Empty());
+}
+
+TEST_F(ElevationStageRun, BatchFileIsElevatedAsTheSystemFoldersCmdWithTheBatchFileRule) {
+    EXPECT_EQ(Run(u"Q.exe /elevation-stage /nowait C:\\x\\tool.cmd C:\\cur \"a & calc\" %PATH% \"q\\\"x\""),
+              kExitStarted);
+    ASSERT_EQ(elevator_.starts.size(), 1u);
+    EXPECT_EQ(elevator_.starts[0].file, u"C:\\Windows\\system32\\cmd.exe");
+    std::vector<SecretText> arguments;
+    for (const std::u16string_view argument : {u"a & calc", u"%PATH%", u"q\"x"}) arguments.emplace_back(argument);
+    const BatchCommand expected = BatchFileParameters(u"C:\\x\\tool.cmd", arguments);
+    ASSERT_TRUE(std::holds_alternative<SecretText>(expected));
+    EXPECT_EQ(elevator_.starts[0].parameters, std::get<SecretText>(expected).View());
+    EXPECT_TRUE(elevator_.starts[0].parameters.starts_with(u"/d /e:ON /v:OFF /c \""));
+}
+
+TEST_F(ElevationStageRun, BatchArgumentThatCannotBePassedStartsNothing) {
+    EXPECT_EQ(Run(u"Q.exe /elevation-stage /wait C:\\x\\tool.cmd C:\\cur ok \"a\nb\""), kExitUsageError);
+    EXPECT_TRUE(elevator_.starts.empty());
+    EXPECT_TRUE(Contains(TheError(), u"バッチ ファイルへの引数 2"));
 }
 
 TEST_F(ElevationStageRun, WaitEndsWithTheElevatedProgramsExitCode) {

@@ -104,9 +104,11 @@ std::optional<LogonCall> LastLogonCall(std::string_view trace) {
 }
 
 std::string ReadLogonTrace() {
-    const std::wstring path = QueryText(
-        [](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"QUENVIX_LOGON_TRACE", buffer, size); });
+    std::wstring path = QueryText(
+        [](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"QUENVIX_WINE_STDERR", buffer, size); });
     if (path.empty()) return {};
+    // A Unix path; Wine maps the Unix root to drive Z:.
+    if (path.front() == L'/') path.insert(0, L"Z:");
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();

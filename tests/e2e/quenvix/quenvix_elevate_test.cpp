@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,11 +59,14 @@ protected:
 
     // Quenvix.exe with `arguments`, from a console, to its end; its exit code.
     std::optional<DWORD> RunFirstStage(const std::wstring& arguments) {
+        // Wine's own messages of the logon stub, for this start only.
+        SetEnvironmentVariableW(L"WINEDEBUG", L"-all,fixme+advapi");
         QuenvixStart start;
         start.executable = Quenvix();
         start.arguments = arguments;
         start.currentDirectory = folder_.wstring();
         QuenvixProcess tool = QuenvixProcess::Start(start);
+        SetEnvironmentVariableW(L"WINEDEBUG", L"-all");
         const std::optional<DWORD> code = tool.WaitForExit();
         errors_ = tool.Errors();
         return code;
@@ -139,6 +144,32 @@ TEST_F(QuenvixElevate, WithoutWaitTheSecondStageEndsOnceTheProgramIsStarted) {
     EXPECT_TRUE(WaitUntil([&] { return Records().size() == 1; })) << "the program was not started";
 }
 
+// A batch file is elevated as the system folder's cmd.exe with its arguments quoted for
+// cmd.exe: each arrives as one %n and none runs a command.
+TEST_F(QuenvixElevate, BatchFileGetsEachArgumentAsOneAndRunsNothingElse) {
+    const fs::path batch = folder_ / L"args.cmd";
+    std::ofstream(batch, std::ios::binary) << "@echo off\r\n"
+                                              ">>\"%~dp0args.txt\" echo.%1\r\n"
+                                              ">>\"%~dp0args.txt\" echo.%2\r\n"
+                                              ">>\"%~dp0args.txt\" echo.%3\r\n"
+                                              ">>\"%~dp0args.txt\" echo.end\r\n";
+    EXPECT_EQ(
+        RunFirstStage(L"/user bob /elevate /wait " + batch.wstring() + L" alpha \"two words\" \"a & echo injected>" +
+                      (folder_ / L"injected.txt").wstring() + L"\""),
+        2u);
+    const std::optional<LogonCall> call = LastLogonCall(ReadLogonTrace());
+    ASSERT_TRUE(call.has_value()) << errors_;
+    ASSERT_FALSE(call->cutShort) << "Wine cut a text short: make the folder shorter";
+    const HiddenProcess second = StartHidden(call->application, call->commandLine, call->folder);
+    EXPECT_EQ(ExitCodeOf(second), 0u);
+    std::ifstream in(folder_ / L"args.txt", std::ios::binary);
+    std::ostringstream lines;
+    lines << in.rdbuf();
+    EXPECT_EQ(lines.str(), "alpha\r\n\"two words\"\r\n\"a & echo injected>" +
+                               Narrow((folder_ / L"injected.txt").wstring()) + "\"\r\nend\r\n");
+    EXPECT_FALSE(fs::exists(folder_ / L"injected.txt")) << "an argument ran as a command";
+}
+
 TEST_F(QuenvixElevate, SecondStageRefusesADocumentInAnErrorBox) {
     const std::wstring document = (folder_ / L"notes.txt").wstring();
     const HiddenProcess second = StartHidden(
@@ -154,7 +185,8 @@ TEST_F(QuenvixElevate, SecondStageRefusesADocumentInAnErrorBox) {
 
 TEST_F(QuenvixElevate, WithNetOnlyIsACommandLineError) {
     EXPECT_EQ(RunFirstStage(L"/user bob /elevate /netonly " + Recorder()), 1u);
-    EXPECT_NE(errors_.find(Utf8(L"/elevate と /netonly は一緒に指定できません。")), std::string::npos) << errors_;
+    const std::wstring errors = Decoded(errors_, kJapaneseCodePage);
+    EXPECT_TRUE(Has(errors, L"/elevate と /netonly は一緒に指定できません。")) << Narrow(errors);
 }
 
 }  // namespace
