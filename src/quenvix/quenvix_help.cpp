@@ -54,7 +54,6 @@ constexpr Paragraph kBatchFiles = {
 constexpr std::u16string_view kExamples[] = {
     u"Quenvix /user LAB\\bob notepad",
     u"Quenvix /user admin@example.com /wait /dir C:\\Work cmd /c \"dir /s\"",
-    u"Quenvix /user LAB\\admin /elevate mmc.exe compmgmt.msc",
 };
 
 constexpr std::u16string_view kBreak = u"\r\n";
