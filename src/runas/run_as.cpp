@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "runas/input_password.h"
 #include "runas/password_prompt.h"
 #include "runas/program_command.h"
 #include "runas/run_as_help.h"
@@ -80,12 +81,21 @@ private:
         return found;
     }
 
-    // The command line's password; else one typed at the console; else the empty one,
-    // which is what the dialog means when it leaves /password out.
+    // The command line's password; else standard input's on /passwordstdin; else one
+    // typed at the console; else the empty one.
     bool ObtainPassword(SecretText& password) {
         if (request_.password) {
             password = std::move(*request_.password);
             request_.password.reset();
+            return true;
+        }
+        if (request_.passwordFromInput) {
+            InputPasswordResult read = ReadPasswordFromInput(ports_.input);
+            if (read.outcome != InputPasswordOutcome::Read) {
+                ports_.reporter.ReportError(InputPasswordFailureText(read.outcome));
+                return false;
+            }
+            password = std::move(read.password);
             return true;
         }
         if (!ports_.console.CanPrompt()) return true;

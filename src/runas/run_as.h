@@ -17,6 +17,7 @@ struct RunAsPorts {
     LogonStarter& starter;
     ProgramLocator& locator;
     PasswordConsole& console;
+    PasswordInput& input;
     Reporter& reporter;
     SystemErrorTexts& systemTexts;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runas/input_password.h"
 #include "runas/password_prompt.h"
 
 namespace quenvix {
@@ -42,6 +43,9 @@ std::u16string CommandLineTooLongText(std::size_t length);
 
 // The password prompt did not give a password.
 std::u16string PromptFailureText(PromptOutcome outcome);
+
+// /passwordstdin did not give a password.
+std::u16string InputPasswordFailureText(InputPasswordOutcome outcome);
 
 std::u16string WaitFailureText(std::u16string_view program, std::uint32_t systemCode, std::u16string_view systemText);
 

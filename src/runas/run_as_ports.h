@@ -3,6 +3,7 @@
 // call, waiting for the started program, finding programs and folders, the console for the
 // password prompt, and where help and errors are shown. The Win32 adapters are in win32/;
 // the tests' fakes record what they are handed.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "common/secret_text.h"
+#include "common/standard_input_password.h"
 
 namespace quenvix {
 
@@ -78,6 +80,18 @@ public:
     virtual void RestoreInput() = 0;
     // One line without its line break.
     virtual LineResult ReadLine(SecretText& line) = 0;
+};
+
+enum class InputRead { Read, Ended, Failed };
+
+// Standard input, for /passwordstdin; the code page its bytes fall back to.
+class PasswordInput : public CodePageDecoder {
+public:
+    // True when standard input is a console rather than a pipe or file.
+    virtual bool IsConsole() = 0;
+    // Up to `size` bytes into `buffer`, `count` of them (possibly none); Ended at the end
+    // of the input.
+    virtual InputRead Read(char* buffer, std::size_t size, std::size_t& count) = 0;
 };
 
 class Reporter {

@@ -8,7 +8,7 @@
 namespace quenvix {
 namespace {
 
-enum class Switch { User, Password, Domain, Dir, NoProfile, NetOnly, Env, Wait, Help, Unknown };
+enum class Switch { User, Password, PasswordFromInput, Domain, Dir, NoProfile, NetOnly, Env, Wait, Help, Unknown };
 
 struct SwitchName {
     std::u16string_view name;
@@ -18,6 +18,7 @@ struct SwitchName {
 constexpr SwitchName kSwitches[] = {
     {u"/user", Switch::User},
     {u"/password", Switch::Password},
+    {u"/passwordstdin", Switch::PasswordFromInput},
     {u"/domain", Switch::Domain},
     {u"/dir", Switch::Dir},
     {u"/noprofile", Switch::NoProfile},
@@ -87,6 +88,7 @@ RunAsCommand ParseRunAsArguments(const std::vector<SecretText>& arguments) {
             if (kind == Switch::NetOnly) request.networkOnly = true;
             if (kind == Switch::Env) request.currentEnvironment = true;
             if (kind == Switch::Wait) request.wait = true;
+            if (kind == Switch::PasswordFromInput) request.passwordFromInput = true;
             continue;
         }
         if (i + 1 == arguments.size())
@@ -102,6 +104,9 @@ RunAsCommand ParseRunAsArguments(const std::vector<SecretText>& arguments) {
         if (kind == Switch::Dir) request.workingFolder = std::u16string(value.View());
     }
 
+    // The message repeats nothing of the command line, which holds a password here.
+    if (request.password && request.passwordFromInput)
+        return Problem(u"/password と /passwordstdin は一緒には指定できません。どちらか一方にしてください。");
     if (request.user.empty()) return Problem(u"ユーザー名がありません。/user でユーザー名を指定してください。");
     if (request.domain) {
         if (request.user.find_first_of(u"\\@") != std::u16string::npos)

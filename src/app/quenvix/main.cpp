@@ -13,6 +13,7 @@
 #include "runas/win32/console_password_input.h"
 #include "runas/win32/logon_process_starter.h"
 #include "runas/win32/reporters.h"
+#include "runas/win32/standard_input_password.h"
 #include "runas/win32/started_hidden.h"
 #include "runas/win32/windows_program_locator.h"
 
@@ -51,8 +52,10 @@ int wmain(int argc, wchar_t** argv) {
         quenvix::LogonProcessStarter starter;
         quenvix::WindowsProgramLocator locator;
         quenvix::ConsolePasswordInput console(hidden);
+        quenvix::StandardInputPassword input;
         Win32SystemErrorTexts systemTexts;
-        return static_cast<int>(quenvix::RunQuenvix(arguments, {starter, locator, console, reporter, systemTexts}));
+        return static_cast<int>(
+            quenvix::RunQuenvix(arguments, {starter, locator, console, input, reporter, systemTexts}));
     } catch (const std::exception&) {
         // Only running out of memory gets here; what failed may hold the password, so
         // the message names nothing of the command line.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/windows_arguments.h"
+#include "common/standard_input_password.h"
 #include "run_as_fakes.h"
 #include "runas/run_as_help.h"
 
@@ -17,6 +18,7 @@ namespace {
 using runas_test::FakeConsole;
 using runas_test::FakeLocator;
 using runas_test::FakeLogonStarter;
+using runas_test::FakePasswordInput;
 using runas_test::FakeReporter;
 using runas_test::FakeSystemTexts;
 using runas_test::RecordedStart;
@@ -31,7 +33,7 @@ protected:
 
     std::uint32_t Run(std::u16string_view commandLine) {
         arguments_ = SplitWindowsArguments(commandLine);
-        return RunQuenvix(arguments_, {starter_, locator_, console_, reporter_, texts_});
+        return RunQuenvix(arguments_, {starter_, locator_, console_, input_, reporter_, texts_});
     }
 
     // The one start there was.
@@ -50,6 +52,7 @@ protected:
     FakeLogonStarter starter_;
     FakeLocator locator_;
     FakeConsole console_;
+    FakePasswordInput input_;
     FakeReporter reporter_;
     FakeSystemTexts texts_;
 };
@@ -224,6 +227,42 @@ TEST_F(RunQuenvixTest, WithoutAConsoleTheEmptyPasswordIsUsed) {
     EXPECT_EQ(Run(u"Quenvix /user bob notepad"), kExitStarted);
     EXPECT_EQ(TheStart().password, u"");
     EXPECT_TRUE(console_.calls.empty());
+}
+
+TEST_F(RunQuenvixTest, PasswordFromInputIsReadAndNeverAskedFor) {
+    console_.canPrompt = true;
+    input_.bytes = "\"abc\" \xE5\xAF\x86\r\n";
+    EXPECT_EQ(Run(u"Quenvix /user bob /passwordstdin notepad"), kExitStarted);
+    EXPECT_EQ(TheStart().password, u"\"abc\" 密");
+    EXPECT_TRUE(console_.calls.empty());
+    EXPECT_TRUE(reporter_.errors.empty());
+}
+
+TEST_F(RunQuenvixTest, PasswordFromInputThatCannotBeReadStartsNothing) {
+    struct Case {
+        bool isConsole;
+        std::string bytes;
+        std::u16string_view message;
+    };
+    const Case cases[] = {
+        {true, "typed", u"標準入力がコンソールです"},
+        {false, std::string(kMaxPasswordInputBytes + 1, 'x'), u"標準入力が長すぎる"},
+        {false, "\xFF", u"文字として読めませんでした"},
+    };
+    for (const Case& c : cases) {
+        FakeLogonStarter starter;
+        FakePasswordInput input;
+        FakeReporter reporter;
+        input.isConsole = c.isConsole;
+        input.bytes = c.bytes;
+        input.chunk = 4096;
+        arguments_ = SplitWindowsArguments(u"Quenvix /user bob /passwordstdin notepad");
+        EXPECT_EQ(RunQuenvix(arguments_, {starter, locator_, console_, input, reporter, texts_}), kExitStartFailed);
+        EXPECT_TRUE(starter.starts.empty());
+        ASSERT_EQ(reporter.errors.size(), 1u);
+        EXPECT_TRUE(Contains(reporter.errors.front(), c.message)) << runas_test::Utf8(reporter.errors.front());
+        EXPECT_TRUE(Contains(reporter.errors.front(), u"何も起動していません。"));
+    }
 }
 
 TEST_F(RunQuenvixTest, CancelledPromptStartsNothing) {
