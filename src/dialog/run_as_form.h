@@ -30,8 +30,9 @@ private:
     void EnableCredentials(bool enabled);
     void PerformLaunch();
     void LaunchAsEnteredUser();
-    // Starts one process; a start that fails is reported to the user, not raised.
-    void StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode);
+    // Starts one process, with `input` on its standard input when given; a start that
+    // fails is reported to the user, not raised.
+    void StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode, SecretBytes* input = nullptr);
 
     FormControls& controls_;
     FormHost& host_;

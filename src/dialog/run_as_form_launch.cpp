@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/standard_input_password.h"
 #include "common/text.h"
 #include "dialog/run_as_form.h"
 #include "dialog/start_failure_message.h"
@@ -46,22 +47,52 @@ void RunAsForm::LaunchAsEnteredUser() {
         StartAndReport(StartTarget::Program, program, ShowMode::Normal);
         return;
     }
+    // A box still holding the very token that pre-filled it passes as that token did.
+    const auto boxValue = [](std::u16string_view text, const std::u16string& token) {
+        return BoxValue{text, !token.empty() && text == token};
+    };
+    const BoxValue password = boxValue(passwordBox.View(), request_.password);
+    // This project's Quenvix takes the password on its standard input, where no other
+    // process and no command-line audit sees it; any other gets the classic command line.
+    if (starter_.QuenvixReadsPasswordFromInput()) {
+        SecretBytes input;
+        {
+            const SecretText argument = ArgumentOfBoxValue(password);
+            input = EncodePasswordInput(argument.View());
+        }
+        passwordBox.Wipe();
+        SecretText commandLine =
+            ComposeQuenvixCommandLine(boxValue(user, request_.user), {}, boxValue(domain, request_.domain),
+                                      request_.options, request_.program, PasswordHandOver::StandardInput);
+        StartAndReport(StartTarget::Quenvix, commandLine, ShowMode::Hidden, &input);
+        return;
+    }
     SecretText commandLine =
-        ComposeQuenvixCommandLine(user, passwordBox.View(), domain, request_.options, request_.program);
+        ComposeQuenvixCommandLine(boxValue(user, request_.user), password, boxValue(domain, request_.domain),
+                                  request_.options, request_.program, PasswordHandOver::CommandLine);
     passwordBox.Wipe();
     StartAndReport(StartTarget::Quenvix, commandLine, ShowMode::Hidden);
 }
 
-// The command line is wiped as soon as the start returns, before anything is shown.
-void RunAsForm::StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode) {
-    try {
-        starter_.Start(target, commandLine, mode);
-    } catch (const StartFailure& failure) {
+// The command line and the input are wiped as soon as the start returns, before anything
+// is shown.
+void RunAsForm::StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode, SecretBytes* input) {
+    const auto wipe = [&] {
         commandLine.Wipe();
+        if (input != nullptr) input->Wipe();
+    };
+    try {
+        if (input != nullptr) {
+            starter_.StartWithInput(target, commandLine, mode, *input);
+        } else {
+            starter_.Start(target, commandLine, mode);
+        }
+    } catch (const StartFailure& failure) {
+        wipe();
         host_.ShowMessage(StartFailureMessage(target, failure), MessageStyle::Error);
         return;
     }
-    commandLine.Wipe();
+    wipe();
 }
 
 }  // namespace quenvix

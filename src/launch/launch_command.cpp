@@ -1,6 +1,9 @@
 #include "launch/launch_command.h"
 
 #include <cstddef>
+#include <vector>
+
+#include "cmdline/windows_arguments.h"
 
 namespace quenvix {
 namespace {
@@ -57,11 +60,15 @@ void Quote(std::u16string_view value, Put&& put) {
     put(u'"', 1);
 }
 
-std::size_t ArgumentLength(std::u16string_view value) {
-    if (PassesAsWritten(value)) return value.size();
+std::size_t QuotedLength(std::u16string_view value) {
     std::size_t length = 0;
     Quote(value, [&length](char16_t, std::size_t count) { length += count; });
     return length;
+}
+
+std::size_t BoxValueLength(BoxValue value) {
+    const bool asWritten = value.preFilled ? PassesAsWritten(value.text) : !NeedsQuotes(value.text);
+    return asWritten ? value.text.size() : QuotedLength(value.text);
 }
 
 }  // namespace
@@ -72,7 +79,7 @@ bool IsDirectStart(std::u16string_view user, std::u16string_view domain, std::u1
 }
 
 void AppendArgument(SecretText& commandLine, std::u16string_view value) {
-    commandLine.Reserve(commandLine.Size() + ArgumentLength(value));
+    commandLine.Reserve(commandLine.Size() + BoxValueLength({value, true}));
     if (PassesAsWritten(value)) {
         commandLine.Append(value);
         return;
@@ -87,33 +94,52 @@ void AppendExactArgument(SecretText& commandLine, std::u16string_view value) {
         commandLine.Append(value);
         return;
     }
-    std::size_t length = 0;
-    Quote(value, [&length](char16_t, std::size_t count) { length += count; });
-    commandLine.Reserve(commandLine.Size() + length);
+    commandLine.Reserve(commandLine.Size() + QuotedLength(value));
     Quote(value, [&commandLine](char16_t unit, std::size_t count) {
         for (std::size_t k = 0; k < count; ++k) commandLine.Append(unit);
     });
 }
 
-SecretText ComposeQuenvixCommandLine(std::u16string_view user, std::u16string_view password, std::u16string_view domain,
-                                     std::u16string_view options, std::u16string_view program) {
-    std::size_t size = kToolName.size() + kUserSwitch.size() + ArgumentLength(user);
-    if (!password.empty()) size += kPasswordSwitch.size() + ArgumentLength(password);
-    if (!domain.empty()) size += kDomainSwitch.size() + ArgumentLength(domain);
+void AppendBoxValue(SecretText& commandLine, BoxValue value) {
+    if (value.preFilled) {
+        AppendArgument(commandLine, value.text);
+    } else {
+        AppendExactArgument(commandLine, value.text);
+    }
+}
+
+SecretText ArgumentOfBoxValue(BoxValue value) {
+    if (!value.preFilled) return SecretText(value.text);
+    // What Quenvix's own splitter makes of the value on its command line.
+    SecretText line(u"Quenvix ");
+    AppendBoxValue(line, value);
+    std::vector<SecretText> arguments = SplitWindowsArguments(line.View());
+    line.Wipe();
+    return arguments.size() == 2 ? std::move(arguments[1]) : SecretText();
+}
+
+SecretText ComposeQuenvixCommandLine(BoxValue user, BoxValue password, BoxValue domain, std::u16string_view options,
+                                     std::u16string_view program, PasswordHandOver handOver) {
+    const bool passwordOnLine = handOver == PasswordHandOver::CommandLine && !password.text.empty();
+    std::size_t size = kToolName.size() + kUserSwitch.size() + BoxValueLength(user);
+    if (passwordOnLine) size += kPasswordSwitch.size() + BoxValueLength(password);
+    if (handOver == PasswordHandOver::StandardInput) size += 1 + kPasswordFromInputSwitch.size();
+    if (!domain.text.empty()) size += kDomainSwitch.size() + BoxValueLength(domain);
     size += 1 + options.size() + 1 + program.size();
 
     // One buffer of the final size: the password is never left behind in a smaller one.
     SecretText line;
     line.Reserve(size);
     line.Append(kToolName).Append(kUserSwitch);
-    AppendArgument(line, user);
-    if (!password.empty()) {
+    AppendBoxValue(line, user);
+    if (passwordOnLine) {
         line.Append(kPasswordSwitch);
-        AppendArgument(line, password);
+        AppendBoxValue(line, password);
     }
-    if (!domain.empty()) {
+    if (handOver == PasswordHandOver::StandardInput) line.Append(u' ').Append(kPasswordFromInputSwitch);
+    if (!domain.text.empty()) {
         line.Append(kDomainSwitch);
-        AppendArgument(line, domain);
+        AppendBoxValue(line, domain);
     }
     line.Append(u' ').Append(options).Append(u' ').Append(program);
     return line;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/runtime_error.h"
+#include "common/secret_bytes.h"
 #include "common/secret_text.h"
 
 namespace quenvix {
@@ -38,6 +39,14 @@ public:
     // Starts `commandLine` and returns at once; throws StartFailure when it cannot.
     // The command line may hold a password: the starter keeps no copy of it.
     virtual void Start(StartTarget target, SecretText& commandLine, ShowMode mode) = 0;
+    // True when the Quenvix.exe that a start of StartTarget::Quenvix runs is this
+    // project's own (by its version record), which reads the password from its standard
+    // input; false for any other program of that name, and when there is none.
+    virtual bool QuenvixReadsPasswordFromInput() = 0;
+    // Start, with `input` written to the process's standard input, a pipe that is the one
+    // handle it inherits, and closed once written.
+    virtual void StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
+                                const SecretBytes& input) = 0;
 };
 
 }  // namespace quenvix

@@ -10,6 +10,11 @@ inline constexpr std::size_t kMaxCommandLineUnits = 32766;
 class Win32ProcessStarter final : public ProcessStarter {
 public:
     void Start(StartTarget target, SecretText& commandLine, ShowMode mode) override;
+    bool QuenvixReadsPasswordFromInput() override;
+    void StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode, const SecretBytes& input) override;
+
+private:
+    void StartProcess(StartTarget target, SecretText& commandLine, ShowMode mode, const SecretBytes* input);
 };
 
 }  // namespace quenvix

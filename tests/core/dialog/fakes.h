@@ -203,17 +203,30 @@ public:
         StartTarget target;
         std::u16string commandLine;
         ShowMode mode;
+        std::optional<std::string> input;  // what StartWithInput wrote to standard input
     };
     std::vector<StartRecord> starts;
+    // Whether the Quenvix found is this project's, which takes the password on its input.
+    bool quenvixIsOurs = false;
     // When set, every start is recorded and then fails with this.
     std::optional<StartFailure> failure;
     std::function<void()> whileStarting;  // runs inside Start when set
-    // The caller's own buffer of the last start, to look at after the start returned.
+    // The caller's own buffers of the last start, to look at after the start returned.
     std::u16string_view handed;
+    std::string_view handedInput;
 
     void Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
-        starts.push_back({target, std::u16string(commandLine.View()), mode});
+        starts.push_back({target, std::u16string(commandLine.View()), mode, std::nullopt});
         handed = commandLine.View();
+        if (whileStarting) whileStarting();
+        if (failure) throw *failure;
+    }
+    bool QuenvixReadsPasswordFromInput() override { return quenvixIsOurs; }
+    void StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
+                        const SecretBytes& input) override {
+        starts.push_back({target, std::u16string(commandLine.View()), mode, std::string(input.View())});
+        handed = commandLine.View();
+        handedInput = input.View();
         if (whileStarting) whileStarting();
         if (failure) throw *failure;
     }

@@ -90,9 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                                u"",
                                {StartTarget::Program, u"\"C:\\Tools\\app.exe\"", ShowMode::Normal},
                                u"\"C:\\Tools\\app.exe\""},
+                    // A box still holding its quoted token passes the token as written.
                     LaunchCase{u"\"j doe\"", u"", u"",
                                ThroughQuenvix(u"Quenvix /user \"j doe\"  \"C:\\Tools\\app.exe\""),
-                               u"\"C:\\Tools\\app.exe\""}));
+                               u"/user \"j doe\" \"C:\\Tools\\app.exe\""}));
 
 class RunAsFormLaunch : public testing::Test {
 protected:
