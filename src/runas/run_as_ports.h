@@ -89,8 +89,7 @@ class PasswordInput : public CodePageDecoder {
 public:
     // True when standard input is a console rather than a pipe or file.
     virtual bool IsConsole() = 0;
-    // Up to `size` bytes into `buffer`, `count` of them (possibly none); Ended at the end
-    // of the input.
+    // Up to `size` bytes into `buffer`, `count` of them; Ended at the end of the input.
     virtual InputRead Read(char* buffer, std::size_t size, std::size_t& count) = 0;
 };
 

@@ -41,6 +41,11 @@ LaunchSandbox::~LaunchSandbox() {
 
 void LaunchSandbox::InstallToolBesideQuenvixW() const { CopyRequired(Settings().recorder, ToolPath()); }
 
+void LaunchSandbox::InstallOwnToolStandInBesideQuenvixW() const {
+    if (Settings().recorderAsQuenvix.empty()) throw std::runtime_error("this test needs --recorder-as-quenvix=PATH");
+    fs::copy_file(Settings().recorderAsQuenvix, ToolPath(), fs::copy_options::overwrite_existing);
+}
+
 void LaunchSandbox::InstallRealToolBesideQuenvixW() const {
     if (Settings().quenvix.empty()) throw std::runtime_error("this test needs --quenvix=PATH");
     fs::copy_file(Settings().quenvix, ToolPath(), fs::copy_options::overwrite_existing);

@@ -20,6 +20,8 @@ public:
 
     // The recorder as Quenvix.exe beside QuenvixW.exe.
     void InstallToolBesideQuenvixW() const;
+    // The recorder with Quenvix's version record, as Quenvix.exe beside QuenvixW.exe.
+    void InstallOwnToolStandInBesideQuenvixW() const;
     // The real Quenvix.exe beside QuenvixW.exe.
     void InstallRealToolBesideQuenvixW() const;
     // The recorder as Quenvix.exe in the folder that QuenvixW.exe is started in.

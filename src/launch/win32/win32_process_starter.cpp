@@ -131,7 +131,7 @@ void Win32ProcessStarter::StartProcess(StartTarget target, SecretText& commandLi
             const DWORD code = GetLastError();
             Fail(what(), code);
         }
-        startup.cb = sizeof(startup);
+        startup.StartupInfo.cb = sizeof(startup);
         startup.lpAttributeList = inheritOnly.List();
         creationFlags |= EXTENDED_STARTUPINFO_PRESENT;
         // Output and errors are not handed on: Quenvix started hidden shows its own boxes.

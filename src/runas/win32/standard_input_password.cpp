@@ -21,9 +21,9 @@ InputRead StandardInputPassword::Read(char* buffer, std::size_t size, std::size_
     DWORD read = 0;
     if (!ReadFile(input, buffer, static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD)), &read, nullptr))
         return GetLastError() == ERROR_BROKEN_PIPE ? InputRead::Ended : InputRead::Failed;
-    // A pipe ends when its writer closes it (ERROR_BROKEN_PIPE); an empty write reads as
-    // nothing. A file or device ends when a read gives nothing.
-    if (read == 0 && GetFileType(input) != FILE_TYPE_PIPE) return InputRead::Ended;
+    // A pipe whose writer closed it fails with ERROR_BROKEN_PIPE; a file, a device and some
+    // pipes give nothing instead, which ends the input here as in the C runtime.
+    if (read == 0) return InputRead::Ended;
     count = read;
     return InputRead::Read;
 }

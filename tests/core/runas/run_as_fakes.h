@@ -155,9 +155,8 @@ public:
     std::u16string CurrentFolder() override { return u"C:\\cur"; }
 };
 
-// Standard input holding `bytes`, handed out `chunk` bytes a read, with an empty read
-// before each (as a pipe gives one for an empty write). Its code page is Latin-1 without
-// 0xFF, which has no character in it.
+// Standard input holding `bytes`, handed out `chunk` bytes a read. Its code page is
+// Latin-1 without 0xFF, which has no character in it.
 class FakePasswordInput : public PasswordInput {
 public:
     std::string bytes;
@@ -170,8 +169,7 @@ public:
     bool IsConsole() override { return isConsole; }
     InputRead Read(char* buffer, std::size_t size, std::size_t& count) override {
         count = 0;
-        if (reads++ % 2 == 0) return InputRead::Read;
-        if (failsAfterFirstRead && reads > 2) return InputRead::Failed;
+        if (++reads > 1 && failsAfterFirstRead) return InputRead::Failed;
         if (offset_ == bytes.size()) return InputRead::Ended;
         count = std::min({size, chunk, bytes.size() - offset_});
         bytes.copy(buffer, count, offset_);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/win32/unique_handle.h"
 #include "common/win32/win32_error.h"
 #include "launch_test_support.h"
 
@@ -104,6 +106,39 @@ INSTANTIATE_TEST_SUITE_P(Targets, OverLongCommandLineTest,
                          [](const ::testing::TestParamInfo<OverLongCase>& overLong) {
                              return std::string(overLong.param.name);
                          });
+
+// The input goes whole to the started process, whose standard input is the one handle it
+// inherits: an inheritable handle of ours stays ours, and it has no output to write to.
+TEST(ProgramStartWithInputTest, InputArrivesWholeOnTheOneInheritedHandle) {
+    TempFolder folder{L"quenvix input"};
+    const std::filesystem::path program = folder / L"stand in.exe";
+    ASSERT_TRUE(CopyExecutable(launch_test::RecorderAsQuenvixExecutable(), program));
+    const std::filesystem::path record = folder / L"record.txt";
+    ScopedEnvironment recordTo{L"QUENVIX_RECORD", record.native()};
+    SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
+    const UniqueHandle probe(CreateEventW(&inheritable, TRUE, FALSE, nullptr));
+    ASSERT_TRUE(probe);
+    ScopedEnvironment probeValue{L"QUENVIX_RECORD_PROBE_HANDLE",
+                                 std::to_wstring(reinterpret_cast<std::uintptr_t>(probe.Get()))};
+
+    const std::string inputs[] = {"\r\n", "\"abc\" \xE5\xAF\x86\r\n", std::string(200000, 'x') + "\r\n"};
+    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+        SecretBytes input;
+        input.Append(inputs[i]);
+        std::u16string line(1, u'"');
+        line.append(U16(program)).append(u"\" x");
+        SecretText commandLine(line);
+        Win32ProcessStarter{}.StartWithInput(StartTarget::Program, commandLine, ShowMode::Hidden, input);
+        const auto records = WaitForRecords(record, i + 1);
+        ASSERT_EQ(records.size(), i + 1);
+        const recorder::Record& started = records[i];
+        ASSERT_TRUE(started.input.has_value());
+        EXPECT_EQ(started.input->size(), inputs[i].size());
+        EXPECT_TRUE(*started.input == inputs[i]) << "input " << i;
+        EXPECT_EQ(started.probeOpen, false) << "an inheritable handle other than the input was inherited";
+        EXPECT_EQ(started.outputs, (std::pair<bool, bool>{false, false}));
+    }
+}
 
 class MissingProgramTest : public ::testing::TestWithParam<std::u16string> {};
 
