@@ -6,7 +6,8 @@ namespace quenvix {
 namespace {
 
 constexpr std::u16string_view kUsageLine =
-    u"Quenvix /user ユーザー名 [/password パスワード] [/domain ドメイン] [オプション] プログラム [引数...]";
+    u"Quenvix /user ユーザー名 [/password パスワード | /passwordstdin] [/domain ドメイン] [オプション]"
+    u" プログラム [引数...]";
 
 }  // namespace
 
@@ -29,6 +30,8 @@ std::u16string RunAsHelpText() {
         .append(u"\r\n")
         .append(u"  /user ユーザー名      ログオンするユーザー (ドメイン\\ユーザー名、ユーザー名@ドメイン も可)\r\n")
         .append(u"  /password パスワード  パスワード (省略時: コンソールでは入力を求め、それ以外は空のパスワード)\r\n")
+        .append(u"  /passwordstdin        パスワードを標準入力から終わりまで読む (最後の改行 1 つは含めない。\r\n")
+        .append(u"                        UTF-8 でないときはコンソールのコード ページの文字として読む)\r\n")
         .append(u"  /domain ドメイン      ユーザーのドメインまたはコンピューター名\r\n")
         .append(u"  /noprofile            ユーザー プロファイルを読み込まない (既定では読み込む)\r\n")
         .append(u"  /netonly              資格情報をネットワーク アクセスにだけ使う\r\n")
@@ -48,6 +51,7 @@ std::u16string RunAsHelpText() {
         .append(u"\r\n")
         .append(u"例:\r\n")
         .append(u"  Quenvix /user LAB\\bob notepad\r\n")
+        .append(u"  echo %PW%| Quenvix /user LAB\\bob /passwordstdin notepad\r\n")
         .append(u"  Quenvix /user admin@example.com /wait /dir C:\\Work cmd /c \"dir /s\"\r\n");
     return text;
 }
