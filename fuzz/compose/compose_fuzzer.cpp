@@ -53,8 +53,7 @@ std::u16string ExpectedArgument(const std::u16string& value, DoubleQuoteRule rul
 
 // One composition: pre-filled values pass as their tokens did, typed ones exactly; with
 // the password on standard input no password is on the line.
-void CheckComposition(const std::vector<std::u16string>& fields, bool preFilled,
-                      quenvix::PasswordHandOver handOver) {
+void CheckComposition(const std::vector<std::u16string>& fields, bool preFilled, quenvix::PasswordHandOver handOver) {
     const std::u16string& user = fields[0];
     const std::u16string& password = fields[1];
     const std::u16string& domain = fields[2];

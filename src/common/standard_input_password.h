@@ -16,7 +16,7 @@
 namespace quenvix {
 
 // More than this is no password: reading stops there rather than fill the memory.
-inline constexpr std::size_t kMaxPasswordInputBytes = 256 * 1024;
+inline constexpr std::size_t kMaxPasswordInputBytes = std::size_t{256} * 1024;
 
 // What the dialog writes: UTF-8 of `password` (a lone surrogate as its own three bytes,
 // since an edit box can hold one) and one CR LF.

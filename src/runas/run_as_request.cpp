@@ -18,7 +18,7 @@ struct SwitchName {
 constexpr SwitchName kSwitches[] = {
     {u"/user", Switch::User},
     {u"/password", Switch::Password},
-    {u"/passwordstdin", Switch::PasswordFromInput},
+    {u"/passwordstdin", Switch::PasswordFromInput},  // the password on standard input
     {u"/domain", Switch::Domain},
     {u"/dir", Switch::Dir},
     {u"/noprofile", Switch::NoProfile},

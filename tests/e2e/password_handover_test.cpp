@@ -27,8 +27,8 @@ class PasswordHandOver : public testing::Test {
 protected:
     // QuenvixW.exe for bob in LAB, the password typed, OK pressed; the one recorded start.
     recorder::Record StartWithTypedPassword() {
-        DialogProcess dialog = DialogProcess::Start(sandbox_.QuenvixWWith(L"/user bob /domain LAB " +
-                                                                          sandbox_.QuotedProgram()));
+        DialogProcess dialog =
+            DialogProcess::Start(sandbox_.QuenvixWWith(L"/user bob /domain LAB " + sandbox_.QuotedProgram()));
         EXPECT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption));
         dialog.Press(VK_TAB);
         dialog.Press(VK_TAB);

@@ -82,8 +82,7 @@ private:
 void WriteAll(HANDLE pipe, std::string_view bytes) noexcept {
     while (!bytes.empty()) {
         DWORD written = 0;
-        if (!WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0)
-            return;
+        if (!WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0) return;
         bytes.remove_prefix(written);
     }
 }

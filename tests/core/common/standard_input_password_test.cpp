@@ -66,15 +66,15 @@ TEST(StandardInputPassword, ScriptsInputLosesOneLineEndAndFallsBackToTheCodePage
         {"abc", u"abc", false},  // a file without a line end
         {"abc\r\n\r\n", u"abc\r\n", false},
         {"abc\n\n", u"abc\n", false},
-        {"abc\r", u"abc\r", false},  // a lone CR is no line end
+        {"abc\r", u"abc\r", false},    // a lone CR is no line end
         {"abc \r\n", u"abc ", false},  // echo abc | Quenvix ... keeps the blank
         {"", u"", false},
         {"\r\n", u"", false},
         {"\xE5\xAF\x86\xE7\xA0\x81\r\n", u"密码", false},
-        {"\xE9t\xE9\r\n", u"été", true},                 // not UTF-8: a code page's text
-        {"\xC0\xAF", u"\u00C0\u00AF", true},            // overlong: no UTF-8
+        {"\xE9t\xE9\r\n", u"été", true},                          // not UTF-8: a code page's text
+        {"\xC0\xAF", u"\u00C0\u00AF", true},                      // overlong: no UTF-8
         {"\xF4\x90\x80\x80", u"\u00F4\u0090\u0080\u0080", true},  // past U+10FFFF
-        {"\xE5\xAF", u"\u00E5\u00AF", true},            // cut short
+        {"\xE5\xAF", u"\u00E5\u00AF", true},                      // cut short
     };
     for (const Case& c : cases) {
         FakeCodePage codePage;

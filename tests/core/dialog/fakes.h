@@ -222,8 +222,7 @@ public:
         if (failure) throw *failure;
     }
     bool QuenvixReadsPasswordFromInput() override { return quenvixIsOurs; }
-    void StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
-                        const SecretBytes& input) override {
+    void StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode, const SecretBytes& input) override {
         starts.push_back({target, std::u16string(commandLine.View()), mode, std::string(input.View())});
         handed = commandLine.View();
         handedInput = input.View();

@@ -41,25 +41,25 @@ TEST_P(RunAsFormHandOver, PasswordGoesToInputOnlyForOurQuenvix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunAsFormHandOver,
-    testing::Values(
-        HandOverCase{"OursTyped", true, u"/user bob /domain LAB notepad", u"secret",
-                     u"Quenvix /user bob /passwordstdin /domain LAB  notepad", "secret\r\n"},
-        HandOverCase{"OursTypedInQuotes", true, u"/user bob notepad", u"\"abc\"",
-                     u"Quenvix /user bob /passwordstdin  notepad", "\"abc\"\r\n"},
-        HandOverCase{"OursEmpty", true, u"/user bob notepad", u"", u"Quenvix /user bob /passwordstdin  notepad",
-                     "\r\n"},
-        HandOverCase{"OursNonAscii", true, u"/user bob notepad", u"密码 pw",
-                     u"Quenvix /user bob /passwordstdin  notepad", "\xE5\xAF\x86\xE7\xA0\x81 pw\r\n"},
-        // Pre-filled from a quoted token: what the command line would have given Quenvix.
-        HandOverCase{"OursPreFilled", true, u"/user bob /password \"a b\" /x 1 notepad", u"-",
-                     u"Quenvix /user bob /passwordstdin  /x 1 notepad", "a b\r\n"},
-        HandOverCase{"OtherTyped", false, u"/user bob /domain LAB notepad", u"secret",
-                     u"Quenvix /user bob /password secret /domain LAB  notepad", std::nullopt},
-        HandOverCase{"OtherTypedInQuotes", false, u"/user bob notepad", u"\"abc\"",
-                     u"Quenvix /user bob /password \"\\\"abc\\\"\"  notepad", std::nullopt},
-        HandOverCase{"OtherEmpty", false, u"/user bob notepad", u"", u"Quenvix /user bob  notepad", std::nullopt},
-        HandOverCase{"OtherPreFilled", false, u"/user bob /password \"a b\" notepad", u"-",
-                     u"Quenvix /user bob /password \"a b\"  notepad", std::nullopt}),
+    testing::Values(HandOverCase{"OursTyped", true, u"/user bob /domain LAB notepad", u"secret",
+                                 u"Quenvix /user bob /passwordstdin /domain LAB  notepad", "secret\r\n"},
+                    HandOverCase{"OursTypedInQuotes", true, u"/user bob notepad", u"\"abc\"",
+                                 u"Quenvix /user bob /passwordstdin  notepad", "\"abc\"\r\n"},
+                    HandOverCase{"OursEmpty", true, u"/user bob notepad", u"",
+                                 u"Quenvix /user bob /passwordstdin  notepad", "\r\n"},
+                    HandOverCase{"OursNonAscii", true, u"/user bob notepad", u"密码 pw",
+                                 u"Quenvix /user bob /passwordstdin  notepad", "\xE5\xAF\x86\xE7\xA0\x81 pw\r\n"},
+                    // Pre-filled from a quoted token: what the command line would have given Quenvix.
+                    HandOverCase{"OursPreFilled", true, u"/user bob /password \"a b\" /x 1 notepad", u"-",
+                                 u"Quenvix /user bob /passwordstdin  /x 1 notepad", "a b\r\n"},
+                    HandOverCase{"OtherTyped", false, u"/user bob /domain LAB notepad", u"secret",
+                                 u"Quenvix /user bob /password secret /domain LAB  notepad", std::nullopt},
+                    HandOverCase{"OtherTypedInQuotes", false, u"/user bob notepad", u"\"abc\"",
+                                 u"Quenvix /user bob /password \"\\\"abc\\\"\"  notepad", std::nullopt},
+                    HandOverCase{"OtherEmpty", false, u"/user bob notepad", u"", u"Quenvix /user bob  notepad",
+                                 std::nullopt},
+                    HandOverCase{"OtherPreFilled", false, u"/user bob /password \"a b\" notepad", u"-",
+                                 u"Quenvix /user bob /password \"a b\"  notepad", std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The user and domain boxes by the same rule: typed text arrives exactly, a box left as

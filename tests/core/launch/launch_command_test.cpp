@@ -42,7 +42,8 @@ TEST(ComposeQuenvixCommandLine, PiecesOrderAndSpacing) {
         PasswordHandOver handOver;
         std::u16string_view expected;
     } cases[] = {
-        {u"bob", u"", u"LAB", u"", u"notepad", PasswordHandOver::CommandLine, u"Quenvix /user bob /domain LAB  notepad"},
+        {u"bob", u"", u"LAB", u"", u"notepad", PasswordHandOver::CommandLine,
+         u"Quenvix /user bob /domain LAB  notepad"},
         {u"bob", u"", u"", u" /x 1", u"notepad", PasswordHandOver::CommandLine, u"Quenvix /user bob  /x 1 notepad"},
         {u"bob", u"secret", u"", u"", u"notepad", PasswordHandOver::CommandLine,
          u"Quenvix /user bob /password secret  notepad"},
@@ -56,12 +57,14 @@ TEST(ComposeQuenvixCommandLine, PiecesOrderAndSpacing) {
         // On standard input the password is no part of the line, empty or not.
         {u"bob", u"secret", u"LAB", u" /x", u"notepad", PasswordHandOver::StandardInput,
          u"Quenvix /user bob /passwordstdin /domain LAB  /x notepad"},
-        {u"bob", u"", u"", u"", u"notepad", PasswordHandOver::StandardInput, u"Quenvix /user bob /passwordstdin  notepad"},
+        {u"bob", u"", u"", u"", u"notepad", PasswordHandOver::StandardInput,
+         u"Quenvix /user bob /passwordstdin  notepad"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.expected)));
-        EXPECT_EQ(ComposeQuenvixCommandLine({c.user}, {c.password}, {c.domain}, c.options, c.program, c.handOver).View(),
-                  c.expected);
+        EXPECT_EQ(
+            ComposeQuenvixCommandLine({c.user}, {c.password}, {c.domain}, c.options, c.program, c.handOver).View(),
+            c.expected);
     }
 }
 
@@ -90,8 +93,8 @@ TEST(ComposeQuenvixCommandLine, TypedValuesArriveExactlyPreFilledOnesAsTheirToke
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.text)) + (c.preFilled ? " pre-filled" : " typed"));
         const BoxValue value{c.text, c.preFilled};
-        const SecretText line = ComposeQuenvixCommandLine(value, value, value, u" /x", u"notepad",
-                                                          PasswordHandOver::CommandLine);
+        const SecretText line =
+            ComposeQuenvixCommandLine(value, value, value, u" /x", u"notepad", PasswordHandOver::CommandLine);
         const std::u16string arrives(c.arrives);
         for (const auto rule : {DoubleQuoteRule::CRuntime, DoubleQuoteRule::CommandLineToArgvW}) {
             EXPECT_EQ(ParseWindowsArguments(line.View(), rule),

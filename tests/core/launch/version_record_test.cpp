@@ -55,7 +55,8 @@ Bytes StringEntry(std::u16string_view key, std::u16string_view value) { return M
 Bytes FixedFileInfo() {
     Bytes info(52, std::byte{0});
     const std::uint32_t signature = 0xFEEF04BD;
-    for (int i = 0; i < 4; ++i) info[static_cast<std::size_t>(i)] = static_cast<std::byte>((signature >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        info[static_cast<std::size_t>(i)] = static_cast<std::byte>((signature >> (8 * i)) & 0xFF);
     return info;
 }
 
@@ -64,9 +65,8 @@ Bytes FixedFileInfo() {
 Bytes Record(const std::vector<Bytes>& strings, std::u16string_view language = u"041104B0") {
     const Bytes table = MakeBlock(language, {}, 1, strings);
     const Bytes stringInfo = MakeBlock(u"StringFileInfo", {}, 1, {table});
-    const Bytes translation = MakeBlock(u"Translation", Bytes{std::byte{0x11}, std::byte{0x04}, std::byte{0xB0},
-                                                              std::byte{0x04}},
-                                        0, {});
+    const Bytes translation =
+        MakeBlock(u"Translation", Bytes{std::byte{0x11}, std::byte{0x04}, std::byte{0xB0}, std::byte{0x04}}, 0, {});
     const Bytes varInfo = MakeBlock(u"VarFileInfo", {}, 1, {translation});
     return MakeBlock(u"VS_VERSION_INFO", FixedFileInfo(), 0, {stringInfo, varInfo});
 }

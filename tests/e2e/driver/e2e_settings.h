@@ -5,8 +5,8 @@
 namespace quenvix::e2e {
 
 struct E2eSettings {
-    std::wstring quenvixW;    // --quenvixw=PATH: the QuenvixW.exe under test
-    std::wstring recorder;    // --recorder=PATH: the recorder program, when the test needs it
+    std::wstring quenvixW;  // --quenvixw=PATH: the QuenvixW.exe under test
+    std::wstring recorder;  // --recorder=PATH: the recorder program, when the test needs it
     // --recorder-as-quenvix=PATH: the recorder with Quenvix's version record, which also
     // records its standard input
     std::wstring recorderAsQuenvix;

@@ -122,8 +122,7 @@ TEST_F(QuenvixFromTheDialog, FailedLogonIsShownNeverSilent) {
 TEST_F(QuenvixFromTheDialog, TypedPasswordReachesTheLogonCall) {
     if (GetEnvironmentVariableW(L"QUENVIX_LOGON_CALL_CHECK", nullptr, 0) == 0)
         GTEST_SKIP() << "run by password-reaches-logon-call";
-    const std::optional<MessageBoxView> box =
-        BoxAfterOk(L"/user bob /domain LAB notepad", L"\"abc\" p\\\"w 密码");
+    const std::optional<MessageBoxView> box = BoxAfterOk(L"/user bob /domain LAB notepad", L"\"abc\" p\\\"w 密码");
     ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
     ReadAndAcknowledge(*box, MessageIcon::kError);
     EXPECT_EQ(ToolExitCode(), 2u);

@@ -86,8 +86,8 @@ inline std::string EncodeRecord(const Record& record) {
     text += "show " + std::string(record.usesShowWindow ? "1" : "0") + " " + std::to_string(record.showWindow) + "\n";
     if (record.input) text += "input " + EncodeBytes(*record.input) + "\n";
     if (record.outputs)
-        text += std::string("outputs ") + (record.outputs->first ? "1" : "0") + " " + (record.outputs->second ? "1" : "0") +
-                "\n";
+        text += std::string("outputs ") + (record.outputs->first ? "1" : "0") + " " +
+                (record.outputs->second ? "1" : "0") + "\n";
     if (record.probeOpen) text += std::string("probe ") + (*record.probeOpen ? "1" : "0") + "\n";
     return text + "end\n";
 }

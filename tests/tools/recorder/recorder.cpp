@@ -58,10 +58,12 @@ std::string ReadInput() {
 // Whether a handle of the starting process, whose value it put into the environment, was
 // inherited.
 std::optional<bool> ProbeHandle() {
-    const std::wstring value = quenvix::QueryText(
-        [](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"QUENVIX_RECORD_PROBE_HANDLE", buffer, size); });
+    const std::wstring value = quenvix::QueryText([](wchar_t* buffer, DWORD size) {
+        return GetEnvironmentVariableW(L"QUENVIX_RECORD_PROBE_HANDLE", buffer, size);
+    });
     if (value.empty()) return std::nullopt;
-    const auto handle = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::wcstoull(value.c_str(), nullptr, 10)));
+    const auto handle =
+        reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::wcstoull(value.c_str(), nullptr, 10)));
     DWORD flags = 0;
     return GetHandleInformation(handle, &flags) != FALSE;
 }
@@ -81,7 +83,8 @@ int wmain(int argc, wchar_t** argv) {
     record.showWindow = startup.wShowWindow;
 #ifdef QUENVIX_RECORDER_READS_INPUT
     record.input = ReadInput();
-    record.outputs = std::pair<bool, bool>{IsUsable(GetStdHandle(STD_OUTPUT_HANDLE)), IsUsable(GetStdHandle(STD_ERROR_HANDLE))};
+    record.outputs =
+        std::pair<bool, bool>{IsUsable(GetStdHandle(STD_OUTPUT_HANDLE)), IsUsable(GetStdHandle(STD_ERROR_HANDLE))};
 #endif
     record.probeOpen = ProbeHandle();
     Append(RecordPath(module), quenvix::recorder::EncodeRecord(record));

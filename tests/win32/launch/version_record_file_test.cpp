@@ -24,12 +24,9 @@ TEST(VersionRecordFile, OnlyThisProjectsToolIsOwnQuenvix) {
         std::wstring path;
         bool ours;
     } cases[] = {
-        {L"" QUENVIX_EXE_PATH, true},
-        {RecorderAsQuenvixExecutable().native(), true},
-        {L"" QUENVIXW_EXE_PATH, false},
-        {RecorderExecutable().native(), false},
-        {notAProgram.native(), false},
-        {(folder / L"missing.exe").native(), false},
+        {L"" QUENVIX_EXE_PATH, true},   {RecorderAsQuenvixExecutable().native(), true},
+        {L"" QUENVIXW_EXE_PATH, false}, {RecorderExecutable().native(), false},
+        {notAProgram.native(), false},  {(folder / L"missing.exe").native(), false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsOwnQuenvix(c.path), c.ours) << testing::PrintToString(c.path);
     EXPECT_TRUE(ReadVersionRecord((folder / L"missing.exe").native()).empty());
