@@ -6,7 +6,7 @@
 #include "common/standard_input_password.h"
 #include "common/text.h"
 #include "dialog/run_as_form.h"
-#include "dialog/start_failure_message.h"
+#include "dialog/start_failure_text.h"
 #include "launch/launch_command.h"
 
 namespace quenvix {
@@ -75,24 +75,25 @@ void RunAsForm::LaunchAsEnteredUser() {
 }
 
 // The command line and the input are wiped as soon as the start returns, before anything
-// is shown.
+// is shown. A failure names the program (whose command line is the program's own text) or
+// Quenvix, never Quenvix's command line, which may hold a password.
 void RunAsForm::StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode, SecretBytes* input) {
     const auto wipe = [&] {
         commandLine.Wipe();
         if (input != nullptr) input->Wipe();
     };
-    try {
-        if (input != nullptr) {
-            starter_.StartWithInput(target, commandLine, mode, *input);
-        } else {
-            starter_.Start(target, commandLine, mode);
-        }
-    } catch (const StartFailure& failure) {
+    if (commandLine.Size() > kMaxProcessCommandLine) {
         wipe();
-        host_.ShowMessage(StartFailureMessage(target, failure), MessageStyle::Error);
+        host_.ShowMessage(StartFailureText(target, request_.program, CommandLineTooLongReason()), MessageStyle::Error);
         return;
     }
+    const StartResult result = input != nullptr ? starter_.StartWithInput(target, commandLine, mode, *input)
+                                                : starter_.Start(target, commandLine, mode);
     wipe();
+    if (!result.started) {
+        host_.ShowMessage(StartFailureText(target, request_.program, systemTexts_.TextOf(result.systemCode)),
+                          MessageStyle::Error);
+    }
 }
 
 }  // namespace quenvix

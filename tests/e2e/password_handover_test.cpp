@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(PasswordHandOver, OurQuenvixGetsThePasswordOnStandardInputOnly) {
-    sandbox_.InstallOwnToolStandInBesideQuenvixW();
+    sandbox_.InstallOwnStandInBesideQuenvixW();
     const recorder::Record start = StartWithTypedPassword();
     EXPECT_EQ(Wide(start.commandLine), L"Quenvix /user bob /passwordstdin /domain LAB  " + sandbox_.QuotedProgram());
     EXPECT_EQ(Wide(start.commandLine).find(L"abc"), std::wstring::npos) << "the password is on the command line";
@@ -62,7 +62,7 @@ TEST_F(PasswordHandOver, OurQuenvixGetsThePasswordOnStandardInputOnly) {
 }
 
 TEST_F(PasswordHandOver, AnyOtherQuenvixGetsThePasswordOnItsCommandLineExactlyAsTyped) {
-    sandbox_.InstallToolBesideQuenvixW();
+    sandbox_.InstallStandInBesideQuenvixW();
     const recorder::Record start = StartWithTypedPassword();
     std::vector<std::wstring> arguments;
     for (const auto& argument : start.arguments) arguments.push_back(Wide(argument));

@@ -6,25 +6,13 @@
 
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
-#include "common/win32/win32_error.h"
 #include "common/win32/windows_headers.h"
-#include "launch/win32/quenvix_tool_search.h"
+#include "launch/win32/find_quenvix.h"
 #include "launch/win32/version_record_file.h"
 
 namespace quenvix {
 
 namespace {
-
-[[noreturn]] void Fail(std::u16string what, DWORD code) {
-    throw StartFailure(std::move(what), code, SystemErrorText(code));
-}
-
-// The system's text for this code speaks of a file name, which would mislead here.
-[[noreturn]] void FailTooLong(std::u16string what) {
-    throw StartFailure(
-        std::move(what), ERROR_FILENAME_EXCED_RANGE,
-        u"コマンドラインが長すぎます。Windows が受け付けるのは 32,767 文字 (終端の NUL を含む) までです。");
-}
 
 // A pipe whose read end becomes the started process's standard input. Neither end is
 // inheritable when made; the read end becomes so only to be named in the attribute list
@@ -90,32 +78,25 @@ void WriteAll(HANDLE pipe, std::string_view bytes) noexcept {
 }  // namespace
 
 bool Win32ProcessStarter::QuenvixReadsPasswordFromInput() {
-    const std::optional<std::wstring> tool = FindQuenvixTool();
-    return tool && IsOwnQuenvix(*tool);
+    const std::optional<std::wstring> quenvix = FindQuenvix();
+    return quenvix && IsOwnQuenvix(*quenvix);
 }
 
-void Win32ProcessStarter::Start(StartTarget target, SecretText& commandLine, ShowMode mode) {
-    StartProcess(target, commandLine, mode, nullptr);
+StartResult Win32ProcessStarter::Start(StartTarget target, SecretText& commandLine, ShowMode mode) {
+    return StartProcess(target, commandLine, mode, nullptr);
 }
 
-void Win32ProcessStarter::StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
-                                         const SecretBytes& input) {
-    StartProcess(target, commandLine, mode, &input);
+StartResult Win32ProcessStarter::StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
+                                                const SecretBytes& input) {
+    return StartProcess(target, commandLine, mode, &input);
 }
 
-void Win32ProcessStarter::StartProcess(StartTarget target, SecretText& commandLine, ShowMode mode,
-                                       const SecretBytes* input) {
-    // Only the program's own text names what failed: the tool's command line may hold a
-    // password.
-    const auto what = [&] {
-        return target == StartTarget::Quenvix ? std::u16string(u"Quenvix") : std::u16string(commandLine.View());
-    };
-    if (commandLine.Size() > kMaxCommandLineUnits) FailTooLong(what());
-
+StartResult Win32ProcessStarter::StartProcess(StartTarget target, SecretText& commandLine, ShowMode mode,
+                                              const SecretBytes* input) {
     std::optional<std::wstring> application;
     if (target == StartTarget::Quenvix) {
-        application = FindQuenvixTool();
-        if (!application) Fail(what(), ERROR_FILE_NOT_FOUND);
+        application = FindQuenvix();
+        if (!application) return {false, ERROR_FILE_NOT_FOUND};
     }
 
     STARTUPINFOEXW startup{};
@@ -126,10 +107,7 @@ void Win32ProcessStarter::StartProcess(StartTarget target, SecretText& commandLi
     InputPipe pipe;
     InheritOnly inheritOnly;
     if (input != nullptr) {
-        if (!MakeInputPipe(pipe, input->Size()) || !inheritOnly.Set(pipe.read.Get())) {
-            const DWORD code = GetLastError();
-            Fail(what(), code);
-        }
+        if (!MakeInputPipe(pipe, input->Size()) || !inheritOnly.Set(pipe.read.Get())) return {false, GetLastError()};
         startup.StartupInfo.cb = sizeof(startup);
         startup.lpAttributeList = inheritOnly.List();
         creationFlags |= EXTENDED_STARTUPINFO_PRESENT;
@@ -145,10 +123,7 @@ void Win32ProcessStarter::StartProcess(StartTarget target, SecretText& commandLi
     if (!CreateProcessW(application ? application->c_str() : nullptr, AsWide(commandLine.Data()), nullptr, nullptr,
                         input != nullptr ? TRUE : FALSE, creationFlags, nullptr, nullptr, &startup.StartupInfo,
                         &started)) {
-        // Read before anything else runs: building the texts allocates, and allocation may
-        // change the thread's last error.
-        const DWORD code = GetLastError();
-        Fail(what(), code);
+        return {false, GetLastError()};
     }
     // Nobody waits for the started process; its handles are only closed.
     UniqueHandle process(started.hProcess);
@@ -158,6 +133,7 @@ void Win32ProcessStarter::StartProcess(StartTarget target, SecretText& commandLi
         pipe.read.Reset();
         WriteAll(pipe.write.Get(), input->View());
     }
+    return {true, 0};
 }
 
 }  // namespace quenvix

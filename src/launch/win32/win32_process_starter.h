@@ -1,20 +1,18 @@
 #pragma once
-// Starts processes with CreateProcessW; the run-as tool by the full path it finds itself.
-#include "launch/process_starter.h"
+// Starts processes with CreateProcessW; Quenvix by the full path it finds itself.
+#include "dialog/run_as_form_ports.h"
 
 namespace quenvix {
 
-// The longest command line CreateProcessW takes, without its terminating NUL.
-inline constexpr std::size_t kMaxCommandLineUnits = 32766;
-
 class Win32ProcessStarter final : public ProcessStarter {
 public:
-    void Start(StartTarget target, SecretText& commandLine, ShowMode mode) override;
+    StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) override;
     bool QuenvixReadsPasswordFromInput() override;
-    void StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode, const SecretBytes& input) override;
+    StartResult StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
+                               const SecretBytes& input) override;
 
 private:
-    void StartProcess(StartTarget target, SecretText& commandLine, ShowMode mode, const SecretBytes* input);
+    StartResult StartProcess(StartTarget target, SecretText& commandLine, ShowMode mode, const SecretBytes* input);
 };
 
 }  // namespace quenvix

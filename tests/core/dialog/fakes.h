@@ -1,7 +1,7 @@
 #pragma once
-// Fakes of the dialog's surroundings: the controls, the host, the account queries and
-// the process starter. Each keeps plain fields that tests set and read, and records what
-// was asked of it, in order.
+// Fakes of the dialog's surroundings: the controls, the host, the account queries, the
+// process starter and the system's texts. Each keeps plain fields that tests set and
+// read, and records what was asked of it, in order.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "account/account_queries.h"
-#include "dialog/form_controls.h"
-#include "dialog/form_host.h"
+#include "../common/fake_system_texts.h"
+#include "dialog/control_arrays.h"
 #include "dialog/run_as_form.h"
-#include "launch/process_starter.h"
+#include "dialog/run_as_form_ports.h"
 
 namespace quenvix::test {
 
@@ -208,36 +207,40 @@ public:
     std::vector<StartRecord> starts;
     // Whether the Quenvix found is this project's, which takes the password on its input.
     bool quenvixIsOurs = false;
-    // When set, every start is recorded and then fails with this.
-    std::optional<StartFailure> failure;
+    // When set, every start is recorded and then fails with this system code.
+    std::optional<std::uint32_t> failureCode;
     std::function<void()> whileStarting;  // runs inside Start when set
     // The caller's own buffers of the last start, to look at after the start returned.
     std::u16string_view handed;
     std::string_view handedInput;
 
-    void Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
+    StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
         starts.push_back({target, std::u16string(commandLine.View()), mode, std::nullopt});
         handed = commandLine.View();
         if (whileStarting) whileStarting();
-        if (failure) throw *failure;
+        if (failureCode) return {false, *failureCode};
+        return {true, 0};
     }
     bool QuenvixReadsPasswordFromInput() override { return quenvixIsOurs; }
-    void StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode, const SecretBytes& input) override {
+    StartResult StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
+                               const SecretBytes& input) override {
         starts.push_back({target, std::u16string(commandLine.View()), mode, std::string(input.View())});
         handed = commandLine.View();
         handedInput = input.View();
         if (whileStarting) whileStarting();
-        if (failure) throw *failure;
+        if (failureCode) return {false, *failureCode};
+        return {true, 0};
     }
 };
 
-// The dialog with all four fakes around it.
+// The dialog with all the fakes around it.
 struct DialogHarness {
     FakeControls controls;
     FakeFormHost host;
     FakeAccount account;
     FakeStarter starter;
-    RunAsForm form{controls, host, account, starter};
+    FakeSystemTexts systemTexts;
+    RunAsForm form{RunAsFormPorts{controls, host, account, starter, systemTexts}};
 
     // Loads the form from `commandLine`, then forgets what loading asked, so that a test
     // sees only what its own events do.

@@ -93,7 +93,7 @@ TEST(RunAsFormHandOverWipe, InputIsWipedBeforeAFailureShows) {
     dialog.starter.quenvixIsOurs = true;
     dialog.LoadWith(u"/user bob notepad");
     dialog.controls.texts[Control::PasswordBox] = u"a password too long for a short-string buffer";
-    dialog.starter.failure.emplace(u"Quenvix", 2U, u"指定されたファイルが見つかりません。");
+    dialog.starter.failureCode = 2U;
     std::optional<std::string> inputWhileShowing;
     dialog.host.whileShowing = [&] { inputWhileShowing = std::string(dialog.starter.handedInput); };
 

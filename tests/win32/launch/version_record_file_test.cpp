@@ -5,14 +5,14 @@
 #include <fstream>
 #include <string>
 
-#include "launch_test_support.h"
+#include "../test_support.h"
 
 namespace quenvix {
 namespace {
 
-using launch_test::RecorderAsQuenvixExecutable;
-using launch_test::RecorderExecutable;
-using launch_test::TempFolder;
+using test::RecorderAsQuenvixExecutable;
+using test::RecorderExecutable;
+using test::TempFolder;
 
 // Read from the files themselves, with kernel32 alone: only the tool's own record (and the
 // tests' stand-in that carries it) is ours.
