@@ -12,4 +12,8 @@ std::u16string_view TrimSpaces(std::u16string_view text) noexcept;
 // rescanning what was inserted.
 std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from, std::u16string_view to);
 
+// A system message read without its inserts filled in ("%1 is not a valid ..."): "%1"
+// becomes `name`, every other insert ("%2", "%3!s!") is removed; the rest stays.
+std::u16string FillSystemTextInserts(std::u16string_view text, std::u16string_view name);
+
 }  // namespace quenvix

@@ -12,7 +12,8 @@ RunAsForm::RunAsForm(FormControls& controls, FormHost& host, AccountQueries& acc
 
 void RunAsForm::Load() {
     ParseLaunchRequest(host_.CommandLineText(), request_);
-    if (request_.program.empty()) {
+    // "/?" is the usual way to ask a Windows program for its usage.
+    if (request_.program.empty() || request_.program == u"/?") {
         ShowUsage();
         controls_.Unload();
         return;

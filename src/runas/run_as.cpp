@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "common/program_search.h"
 #include "runas/password_prompt.h"
 #include "runas/program_command.h"
 #include "runas/run_as_help.h"

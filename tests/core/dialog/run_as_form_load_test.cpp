@@ -25,8 +25,9 @@ std::u16string CurrentAccountCaptionFor(std::u16string_view account) {
     return std::u16string(account) + u" としてプログラムを実行する(&R)";
 }
 
-TEST(RunAsFormLoad, WithoutProgramShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
-    for (const std::u16string_view commandLine : {u"", u"  \t  "}) {
+// "/?" as the program asks for the usage, not for a dialog that would start "/?".
+TEST(RunAsFormLoad, WithoutProgramOrWithQuestionMarkShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
+    for (const std::u16string_view commandLine : {u"", u"  \t  ", u"/?", u"/user bob /?"}) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(commandLine)));
         DialogHarness dialog;
         dialog.host.commandLine = commandLine;
