@@ -7,6 +7,7 @@
 
 #include "account/win32/windows_account.h"
 #include "common/win32/dll_search.h"
+#include "common/win32/win32_search_file_system.h"
 #include "dialog/run_as_form.h"
 #include "dialog/unhandled_error.h"
 #include "dialog/win32/dpi.h"
@@ -20,14 +21,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     quenvix::UsePerMonitorDpiAwareness();
     INITCOMMONCONTROLSEX commonControls{};
     commonControls.dwSize = sizeof(commonControls);
-    commonControls.dwICC = ICC_STANDARD_CLASSES;
+    commonControls.dwICC = ICC_STANDARD_CLASSES | ICC_TAB_CLASSES;  // the tab classes hold the tooltip
     InitCommonControlsEx(&commonControls);
 
     quenvix::Win32FormHost host;
     try {
         quenvix::WindowsAccount account;
         quenvix::Win32ProcessStarter starter;
-        quenvix::RunAsDialog form(instance, IDI_QUENVIXW, host, account, starter);
+        const quenvix::Win32SearchFileSystem files;
+        quenvix::RunAsDialog form(instance, IDI_QUENVIXW, host, account, starter, files);
         form.Run();
     } catch (const std::exception& error) {
         // Only what fails outside the form's handlers arrives here.

@@ -50,6 +50,10 @@ public:
     virtual void SetSelLength(Control box, std::int32_t length) = 0;
     // True while the option button is selected.
     virtual bool Value(Control option) const = 0;
+    // Moves the keyboard focus to the control, as the dialog's own navigation would.
+    virtual void SetFocus(Control control) = 0;
+    // The tip shown while the pointer rests on the control.
+    virtual void SetToolTip(Control control, std::u16string_view text) = 0;
     // Closes and destroys the form; the program ends when the running handler returns.
     virtual void Unload() = 0;
 };

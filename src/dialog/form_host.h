@@ -5,9 +5,10 @@
 
 namespace quenvix {
 
-// Message box styles: the OK button alone, with no icon, the error icon or the
-// information icon. The values are the system's own, so a host passes them on unchanged.
-enum class MessageStyle : unsigned { Plain = 0, Error = 16, Information = 64 };
+// Message box styles: the OK button alone, with no icon, the error icon, the warning icon
+// or the information icon. The values are the system's own, so a host passes them on
+// unchanged.
+enum class MessageStyle : unsigned { Plain = 0, Error = 16, Warning = 48, Information = 64 };
 
 class FormHost {
 public:

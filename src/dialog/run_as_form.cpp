@@ -3,12 +3,15 @@
 #include <string>
 
 #include "common/text.h"
+#include "dialog/ok_button_tip.h"
 #include "dialog/usage_message.h"
+#include "launch/direct_start_program.h"
 
 namespace quenvix {
 
-RunAsForm::RunAsForm(FormControls& controls, FormHost& host, AccountQueries& account, ProcessStarter& starter)
-    : controls_(controls), host_(host), account_(account), starter_(starter) {}
+RunAsForm::RunAsForm(FormControls& controls, FormHost& host, AccountQueries& account, ProcessStarter& starter,
+                     const SearchFileSystem& files)
+    : controls_(controls), host_(host), account_(account), starter_(starter), files_(files) {}
 
 void RunAsForm::Load() {
     ParseLaunchRequest(host_.CommandLineText(), request_);
@@ -31,6 +34,9 @@ void RunAsForm::Load() {
     for (const Control control : {Control::CautionLabel, Control::CurrentAccountOption}) {
         controls_.SetCaption(control, ReplaceAll(controls_.Caption(control), u"%s", currentAccount));
     }
+    controls_.SetToolTip(Control::OkButton,
+                         OkButtonTipText(FindDirectStartProgram(files_, request_.program), request_.program,
+                                         request_.options));
 }
 
 void RunAsForm::ShowUsage() { host_.ShowMessage(UsageMessage(host_.ExecutableName()), MessageStyle::Information); }

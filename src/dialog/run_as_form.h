@@ -4,6 +4,7 @@
 // Win32 dialog and against the tests' fake.
 #include "account/account_queries.h"
 #include "cmdline/launch_request.h"
+#include "common/program_search.h"
 #include "dialog/form_controls.h"
 #include "dialog/form_host.h"
 #include "launch/process_starter.h"
@@ -12,7 +13,9 @@ namespace quenvix {
 
 class RunAsForm {
 public:
-    RunAsForm(FormControls& controls, FormHost& host, AccountQueries& account, ProcessStarter& starter);
+    // `files` serves OK's tip, which names the file a start would run.
+    RunAsForm(FormControls& controls, FormHost& host, AccountQueries& account, ProcessStarter& starter,
+              const SearchFileSystem& files);
 
     // Events, one at a time on the user-interface thread.
     void Load();
@@ -29,7 +32,8 @@ private:
     void ShowUsage();
     void EnableCredentials(bool enabled);
     void PerformLaunch();
-    void LaunchAsEnteredUser();
+    // False when nothing was started and the dialog stays: the user name is missing.
+    bool LaunchAsEnteredUser();
     // Starts one process; a start that fails is reported to the user, not raised.
     void StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode);
 
@@ -37,6 +41,7 @@ private:
     FormHost& host_;
     AccountQueries& account_;
     ProcessStarter& starter_;
+    const SearchFileSystem& files_;
     LaunchRequest request_;
     bool mouseIsDown_ = false;
     // Set while OK is handled: an OK that arrives meanwhile (from a message loop that a

@@ -10,6 +10,12 @@
 
 namespace quenvix {
 
+namespace {
+
+constexpr std::u16string_view kUserNameNeeded = u"ユーザー名を入力してください。";
+
+}  // namespace
+
 void RunAsForm::OkClicked() {
     if (okInProgress_) return;
     okInProgress_ = true;
@@ -22,7 +28,7 @@ void RunAsForm::OkClicked() {
 
 void RunAsForm::PerformLaunch() {
     if (controls_.Value(Control::EnteredUserOption)) {
-        LaunchAsEnteredUser();
+        if (!LaunchAsEnteredUser()) return;
     } else {
         SecretText program(request_.program);
         StartAndReport(StartTarget::Program, program, ShowMode::Normal);
@@ -30,13 +36,18 @@ void RunAsForm::PerformLaunch() {
     controls_.Unload();
 }
 
-void RunAsForm::LaunchAsEnteredUser() {
+bool RunAsForm::LaunchAsEnteredUser() {
     const SecretText userBox = controls_.Text(Control::UserBox);
     SecretText passwordBox = controls_.Text(Control::PasswordBox);
     const SecretText domainBox = controls_.Text(Control::DomainBox);
     const std::u16string_view user = TrimSpaces(userBox.View());
     const std::u16string_view domain = TrimSpaces(domainBox.View());
-    if (user.empty()) return;
+    // Said, not passed over: a dialog that closed without a word would look as if it ran.
+    if (user.empty()) {
+        host_.ShowMessage(kUserNameNeeded, MessageStyle::Warning);
+        controls_.SetFocus(Control::UserBox);
+        return false;
+    }
 
     // Asked afresh: nothing about the account is kept from start-up.
     const std::u16string currentUser = account_.CurrentUserName();
@@ -44,12 +55,13 @@ void RunAsForm::LaunchAsEnteredUser() {
     if (IsDirectStart(user, domain, currentUser, defaultDomain)) {
         SecretText program(request_.program);
         StartAndReport(StartTarget::Program, program, ShowMode::Normal);
-        return;
+        return true;
     }
     SecretText commandLine =
         ComposeQuenvixCommandLine(user, passwordBox.View(), domain, request_.options, request_.program);
     passwordBox.Wipe();
     StartAndReport(StartTarget::Quenvix, commandLine, ShowMode::Hidden);
+    return true;
 }
 
 // The command line is wiped as soon as the start returns, before anything is shown.

@@ -1,6 +1,11 @@
 #include "dialog/start_failure_message.h"
 
 namespace quenvix {
+namespace {
+
+constexpr std::uint32_t kFileNotFoundCode = 2;
+
+}  // namespace
 
 std::u16string StartFailureMessage(StartTarget target, const StartFailure& failure) {
     std::u16string message;
@@ -10,6 +15,10 @@ std::u16string StartFailureMessage(StartTarget target, const StartFailure& failu
         message.append(u"次のプログラムを起動できませんでした:\r\n").append(failure.What());
     }
     message.append(u"\r\n\r\n").append(failure.Reason());
+    // The one place where it is looked for first, and where it belongs.
+    if (target == StartTarget::Quenvix && failure.SystemCode() == kFileNotFoundCode) {
+        message.append(u"\r\n\r\nQuenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。");
+    }
     return message;
 }
 

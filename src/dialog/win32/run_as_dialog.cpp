@@ -38,8 +38,8 @@ const wchar_t* ResourceName(int id) noexcept {
 }  // namespace
 
 RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account,
-                         ProcessStarter& starter)
-    : instance_(instance), iconId_(iconId), host_(host), form_(*this, host, account, starter) {
+                         ProcessStarter& starter, const SearchFileSystem& files)
+    : instance_(instance), iconId_(iconId), host_(host), form_(*this, host, account, starter, files) {
     for (auto& background : boxBackgrounds_) {
         background.color = GetSysColor(COLOR_WINDOW);
         background.brush = GetSysColorBrush(COLOR_WINDOW);
@@ -146,6 +146,34 @@ void RunAsDialog::SetSelLength(Control box, std::int32_t length) {
 }
 
 bool RunAsDialog::Value(Control option) const { return SendMessageW(Item(option), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// As the dialog's own navigation moves it, so that the dialog keeps track of its focus.
+void RunAsDialog::SetFocus(Control control) {
+    SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
+}
+
+void RunAsDialog::SetToolTip(Control control, std::u16string_view text) {
+    const HWND tool = Item(control);
+    if (toolTip_ == nullptr) {
+        toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr,
+                                   instance_, nullptr);
+        if (toolTip_ == nullptr) ThrowLastError("CreateWindowExW");
+        // A width makes the tip break its lines at CR LF; a long path still wraps.
+        SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(600, static_cast<int>(dpi_), 96));
+    }
+    std::wstring wide = ToWide(text);
+    TOOLINFOW info{};
+    info.cbSize = sizeof(info);
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = dialog_;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = wide.data();
+    SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    if (!SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info))) {
+        throw std::runtime_error("TTM_ADDTOOLW failed");
+    }
+}
 
 void RunAsDialog::Unload() { endRequested_ = true; }
 

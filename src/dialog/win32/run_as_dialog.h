@@ -17,7 +17,8 @@ class RunAsDialog final : public FormControls {
 public:
     // `iconId` names the program's icon among the resources of `instance`.
     // The host's message boxes are owned by the dialog while it is on the screen.
-    RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account, ProcessStarter& starter);
+    RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account, ProcessStarter& starter,
+                const SearchFileSystem& files);
     ~RunAsDialog() override;
     RunAsDialog(const RunAsDialog&) = delete;
     RunAsDialog& operator=(const RunAsDialog&) = delete;
@@ -34,6 +35,8 @@ public:
     void SetSelStart(Control box, std::int32_t start) override;
     void SetSelLength(Control box, std::int32_t length) override;
     bool Value(Control option) const override;
+    void SetFocus(Control control) override;
+    void SetToolTip(Control control, std::u16string_view text) override;
     void Unload() override;
 
 private:
@@ -86,6 +89,7 @@ private:
     UniqueFont font_;
     UniqueIcon icon_;
     std::array<BoxBackground, 3> boxBackgrounds_;
+    HWND toolTip_ = nullptr;  // owned by the dialog, which destroys it
     bool initialising_ = false;
     bool endRequested_ = false;
 };

@@ -3,18 +3,24 @@
 #include <optional>
 #include <string>
 
+#include "common/text.h"
 #include "common/win32/unique_handle.h"
+#include "common/win32/win32_search_file_system.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "common/win32/windows_headers.h"
+#include "launch/direct_start_program.h"
 #include "launch/win32/quenvix_tool_search.h"
 
 namespace quenvix {
 
 namespace {
 
+// The system's text may hold an insert for the file ("%1 is not a valid ..."): it names
+// what failed.
 [[noreturn]] void Fail(std::u16string what, DWORD code) {
-    throw StartFailure(std::move(what), code, SystemErrorText(code));
+    std::u16string reason = FillSystemTextInserts(SystemErrorText(code), what);
+    throw StartFailure(std::move(what), code, std::move(reason));
 }
 
 // The system's text for this code speaks of a file name, which would mislead here.
@@ -34,10 +40,16 @@ void Win32ProcessStarter::Start(StartTarget target, SecretText& commandLine, Sho
     };
     if (commandLine.Size() > kMaxCommandLineUnits) FailTooLong(what());
 
+    // The program's command line is its token as written; a bare name is looked for where
+    // nothing planted beside the dialog comes first, and the file found is what starts.
     std::optional<std::wstring> application;
     if (target == StartTarget::Quenvix) {
         application = FindQuenvixTool();
         if (!application) Fail(what(), ERROR_FILE_NOT_FOUND);
+    } else {
+        const DirectStartProgram program = FindDirectStartProgram(Win32SearchFileSystem(), commandLine.View());
+        if (program.lookup == ProgramLookup::NotFound) Fail(what(), ERROR_FILE_NOT_FOUND);
+        if (program.lookup == ProgramLookup::Found) application = ToWide(program.path);
     }
 
     STARTUPINFOW startup{};

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../common/fake_file_system.h"
 #include "account/account_queries.h"
 #include "dialog/form_controls.h"
 #include "dialog/form_host.h"
@@ -84,6 +85,7 @@ public:
     std::map<Control, std::int32_t> selStarts;
     std::map<Control, std::int32_t> selLengths;
     std::map<Control, bool> optionValues{{Control::CurrentAccountOption, false}, {Control::EnteredUserOption, true}};
+    std::map<Control, std::u16string> toolTips;
     int unloadCount = 0;
     mutable std::vector<std::string> calls;
     // Where the last copy of each box's text keeps it, to look at while the copy lives. A
@@ -143,6 +145,11 @@ public:
     bool Value(Control option) const override {
         Log("Value", option);
         return optionValues.at(option);
+    }
+    void SetFocus(Control control) override { Log("SetFocus", control); }
+    void SetToolTip(Control control, std::u16string_view text) override {
+        Log("SetToolTip", control);
+        toolTips[control] = text;
     }
     void Unload() override {
         calls.push_back("Unload");
@@ -219,13 +226,14 @@ public:
     }
 };
 
-// The dialog with all four fakes around it.
+// The dialog with all its fakes around it.
 struct DialogHarness {
     FakeControls controls;
     FakeFormHost host;
     FakeAccount account;
     FakeStarter starter;
-    RunAsForm form{controls, host, account, starter};
+    FakeFileSystem files;
+    RunAsForm form{controls, host, account, starter, files};
 
     // Loads the form from `commandLine`, then forgets what loading asked, so that a test
     // sees only what its own events do.

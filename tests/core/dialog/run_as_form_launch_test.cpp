@@ -119,7 +119,9 @@ TEST_F(RunAsFormLaunch, ReadsTheThreeBoxesInOrderThenUnloads) {
               (Calls{"Value EnteredUserOption", "Text UserBox", "Text PasswordBox", "Text DomainBox", "Unload"}));
 }
 
-TEST_F(RunAsFormLaunch, EmptyUserNameStartsNothingAndAsksNoAccount) {
+// A blank user name is said, not passed over: the dialog stays with the focus in the user
+// box, and a later OK with a name starts as usual.
+TEST_F(RunAsFormLaunch, EmptyUserNameIsSaidStartsNothingAndKeepsTheDialog) {
     for (const std::u16string_view user : {u"", u"    "}) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(user)));
         DialogHarness fresh;
@@ -127,9 +129,19 @@ TEST_F(RunAsFormLaunch, EmptyUserNameStartsNothingAndAsksNoAccount) {
         fresh.controls.texts[Control::UserBox] = user;
         fresh.controls.texts[Control::PasswordBox] = u"pw";
         fresh.form.OkClicked();
+
         EXPECT_TRUE(fresh.starter.starts.empty());
         EXPECT_TRUE(fresh.account.calls.empty());
-        EXPECT_TRUE(fresh.host.messages.empty());
+        ASSERT_EQ(fresh.host.messages.size(), 1U);
+        EXPECT_EQ(fresh.host.messages[0].text, u"ユーザー名を入力してください。");
+        EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Warning);
+        EXPECT_EQ(fresh.controls.calls.back(), "SetFocus UserBox");
+        EXPECT_FALSE(fresh.controls.Unloaded());
+
+        fresh.controls.texts[Control::UserBox] = u"bob";
+        fresh.form.OkClicked();
+        ASSERT_EQ(fresh.starter.starts.size(), 1U);
+        EXPECT_EQ(fresh.starter.starts[0].commandLine, u"Quenvix /user bob /password pw  notepad");
         EXPECT_EQ(fresh.controls.unloadCount, 1);
     }
 }
@@ -145,7 +157,9 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
          u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
         {1, u"alice", u"notepad",
          u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
-        {1, u"bob", u"Quenvix", u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。"},
+        {1, u"bob", u"Quenvix",
+         u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。\r\n\r\n"
+         u"Quenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.user)));

@@ -49,7 +49,8 @@ TEST_P(RunAsFormReentry, SecondOkDuringTheFirstStartsNothing) {
     ReenteringHost host;
     FakeAccount account;
     ReenteringStarter starter;
-    RunAsForm form(controls, host, account, starter);
+    FakeFileSystem files;
+    RunAsForm form(controls, host, account, starter, files);
     host.commandLine = u"/user bob /password pw notepad";
     form.Load();
     controls.texts[Control::UserBox] = c.user;
