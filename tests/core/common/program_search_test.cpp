@@ -109,6 +109,23 @@ INSTANTIATE_TEST_SUITE_P(
                     PlantCase{"CurrentFolderIsTheDialogsOnlyThere", {kBeside}, kBeside, u"C:\\Users\\me\\Downloads"}),
     [](const testing::TestParamInfo<PlantCase>& row) { return std::string(row.param.name); });
 
+TEST(AbsolutePathFolders, KeepsOnlyAbsoluteFoldersUnquoted) {
+    const struct {
+        std::u16string_view path;
+        Folders folders;
+    } cases[] = {
+        {u"", {}},
+        {u"C:\\bin;D:/tools", {u"C:\\bin", u"D:/tools"}},
+        {u"\"C:\\Program Files\\x\";;c:\\y\\", {u"C:\\Program Files\\x", u"c:\\y\\"}},
+        {u"\\\\server\\share\\bin", {u"\\\\server\\share\\bin"}},
+        // Each of these names a folder relative to the current one.
+        {u".;..\\bin;bin;\\rooted;C:drive-relative;\"\"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AbsolutePathFolders(c.path), c.folders) << testing::PrintToString(std::u16string(c.path));
+    }
+}
+
 TEST(ProgramSearch, JoinsWithOneBackslash) {
     FakeFileSystem files;
     FindFileInFolders(files, {u"C:\\", u"D:\\a/", u"E:\\b"}, u"x.exe");

@@ -22,25 +22,6 @@ using launch_test::ThisExecutable;
 using launch_test::U16;
 using launch_test::WaitForRecords;
 
-struct PathCase {
-    const wchar_t* path;
-    std::vector<std::wstring> folders;
-};
-
-class AbsolutePathFoldersTest : public ::testing::TestWithParam<PathCase> {};
-
-TEST_P(AbsolutePathFoldersTest, KeepsOnlyAbsoluteFoldersUnquoted) {
-    EXPECT_EQ(AbsolutePathFolders(GetParam().path), GetParam().folders);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, AbsolutePathFoldersTest,
-                         ::testing::Values(PathCase{L"", {}}, PathCase{L"C:\\bin;D:/tools", {L"C:\\bin", L"D:/tools"}},
-                                           PathCase{L"\"C:\\Program Files\\x\";;c:\\y\\",
-                                                    {L"C:\\Program Files\\x", L"c:\\y\\"}},
-                                           PathCase{L"\\\\server\\share\\bin", {L"\\\\server\\share\\bin"}},
-                                           // Each of these names a folder relative to the current one.
-                                           PathCase{L".;..\\bin;bin;\\rooted;C:drive-relative;\"\"", {}}));
-
 // Starting Quenvix is tried from a copy of this test program, so that the folder beside
 // the running executable, the current folder and PATH are the test's to choose.
 // The copy runs only this test, told by QUENVIX_TOOL_RESULT where to write the outcome:

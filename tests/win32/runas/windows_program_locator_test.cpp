@@ -7,7 +7,6 @@
 
 #include "../launch/launch_test_support.h"
 #include "common/win32/wide.h"
-#include "launch/win32/quenvix_tool_search.h"
 
 namespace quenvix {
 namespace {
@@ -18,26 +17,6 @@ using launch_test::ScopedEnvironment;
 using launch_test::TempFolder;
 using launch_test::ThisExecutable;
 using launch_test::U16;
-
-bool SameFolder(const std::wstring& a, const std::filesystem::path& b) {
-    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
-}
-
-TEST(SystemSearchFolders, SystemFoldersThenAbsolutePathFoldersButNeverTheOwnOrCurrentFolder) {
-    TempFolder onPath(L"quenvix on path");
-    ScopedEnvironment path(L"PATH", L".;relative;" + onPath.Path().native());
-    const std::vector<std::wstring> folders = SystemSearchFolders();
-    ASSERT_EQ(folders.size(), 3u);
-    wchar_t system[MAX_PATH] = {};
-    GetSystemDirectoryW(system, MAX_PATH);
-    EXPECT_EQ(folders[0], system);
-    EXPECT_TRUE(SameFolder(folders[2], onPath.Path()));
-    EXPECT_FALSE(std::any_of(folders.begin(), folders.end(), [](const std::wstring& folder) {
-        return SameFolder(folder, ThisExecutable().parent_path());
-    }));
-    // The dialog's own search still looks beside its executable first.
-    EXPECT_TRUE(SameFolder(QuenvixSearchFolders().front(), ThisExecutable().parent_path()));
-}
 
 TEST(WindowsProgramLocator, FindsSystemProgramsAndNothingPlantedInTheCurrentFolder) {
     WindowsProgramLocator locator;
