@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "common/program_search.h"
+#include "common/text.h"
 #include "runas/password_prompt.h"
 #include "runas/program_command.h"
 #include "runas/run_as_help.h"
@@ -54,8 +55,11 @@ public:
         commandLine.Wipe();
         if (!started.program) {
             const StartContext context{account, request_.program, folder};
+            // A system text may hold an insert for the file ("%1 is not a valid ..."): the program.
             const std::u16string systemText =
-                started.systemCode == 0 ? std::u16string() : ports_.systemTexts.TextOf(started.systemCode);
+                started.systemCode == 0
+                    ? std::u16string()
+                    : FillSystemTextInserts(ports_.systemTexts.TextOf(started.systemCode), request_.program);
             ports_.reporter.ReportError(StartFailureText(context, started.systemCode, systemText));
             return kExitStartFailed;
         }

@@ -165,6 +165,8 @@ public:
 class FakeSystemTexts : public SystemErrorTexts {
 public:
     std::u16string TextOf(std::uint32_t code) override {
+        // The system's text for a bad executable, as read without its inserts filled in.
+        if (code == 193) return u"%1 は有効な Win32 アプリケーションではありません。";
         const std::string digits = std::to_string(code);
         return u"system text " + std::u16string(digits.begin(), digits.end());
     }
