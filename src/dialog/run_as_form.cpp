@@ -34,9 +34,8 @@ void RunAsForm::Load() {
     for (const Control control : {Control::CautionLabel, Control::CurrentAccountOption}) {
         controls_.SetCaption(control, ReplaceAll(controls_.Caption(control), u"%s", currentAccount));
     }
-    controls_.SetToolTip(Control::OkButton,
-                         OkButtonTipText(FindDirectStartProgram(files_, request_.program), request_.program,
-                                         request_.options));
+    controls_.SetToolTip(Control::OkButton, OkButtonTipText(FindDirectStartProgram(files_, request_.program),
+                                                            request_.program, request_.options));
 }
 
 void RunAsForm::ShowUsage() { host_.ShowMessage(UsageMessage(host_.ExecutableName()), MessageStyle::Information); }

@@ -64,7 +64,8 @@ TEST_P(DirectStartSearch, RunsTheCopyTheSafeOrderFindsAndNeverTheOneBesideTheDia
         const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog.Process().Id());
         ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW appeared";
         // The start failure's own message with the system's reason after it.
-        const std::wstring heading = std::wstring(L"次のプログラムを起動できませんでした:\r\n") + kProgram + L"\r\n\r\n";
+        const std::wstring heading =
+            std::wstring(L"次のプログラムを起動できませんでした:\r\n") + kProgram + L"\r\n\r\n";
         const std::wstring text = box->Text();
         EXPECT_TRUE(text.starts_with(heading) && text.size() > heading.size()) << Narrow(text);
         box->ClickButton(IDOK);

@@ -67,9 +67,8 @@ StartOptions LaunchSandbox::QuenvixWWith(std::wstring arguments) const {
     StartOptions options;
     options.executable = (root_ / L"app" / L"QuenvixW.exe").wstring();
     options.arguments = std::move(arguments);
-    const std::wstring path = QueryText([](wchar_t* buffer, DWORD size) {
-        return GetEnvironmentVariableW(L"PATH", buffer, size);
-    });
+    const std::wstring path =
+        QueryText([](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"PATH", buffer, size); });
     options.environment = {{L"QUENVIX_RECORD", (root_ / L"record.txt").wstring()},
                            {L"PATH", (root_ / L"path").wstring() + L";" + path}};
     options.currentDirectory = (root_ / L"current").wstring();

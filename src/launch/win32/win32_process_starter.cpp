@@ -5,9 +5,9 @@
 
 #include "common/text.h"
 #include "common/win32/unique_handle.h"
-#include "common/win32/win32_search_file_system.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
+#include "common/win32/win32_search_file_system.h"
 #include "common/win32/windows_headers.h"
 #include "launch/direct_start_program.h"
 #include "launch/win32/quenvix_tool_search.h"

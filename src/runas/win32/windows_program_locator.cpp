@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "common/program_search.h"
 #include "common/win32/text_query.h"
 #include "common/win32/wide.h"
-#include "common/win32/windows_headers.h"
-#include "common/program_search.h"
 #include "common/win32/win32_search_file_system.h"
+#include "common/win32/windows_headers.h"
 
 namespace quenvix {
 

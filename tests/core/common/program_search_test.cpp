@@ -92,21 +92,19 @@ const std::u16string kSystem = u"C:\\Windows\\system32\\notepad.exe";
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, CurrentAccountSearch,
-    testing::Values(PlantCase{"OnlyBesideTheDialog", {kBeside}, std::nullopt},
-                    PlantCase{"BesideAndInTheSystemFolder", {kBeside, kSystem}, kSystem},
-                    PlantCase{"WindowsFolderBeforePath",
-                              {u"C:\\Tools\\notepad.exe", u"C:\\Windows\\notepad.exe"},
-                              u"C:\\Windows\\notepad.exe"},
-                    PlantCase{"PathBeforeTheCurrentFolder",
-                              {u"C:\\Work\\notepad.exe", u"C:\\Tools\\notepad.exe"},
-                              u"C:\\Tools\\notepad.exe"},
-                    PlantCase{"OnlyInTheCurrentFolder", {u"C:\\Work\\notepad.exe"}, u"C:\\Work\\notepad.exe"},
-                    // Started in its own folder, the dialog finds what lies there only last.
-                    PlantCase{"CurrentFolderIsTheDialogsAfterTheSystem",
-                              {kBeside, kSystem},
-                              kSystem,
-                              u"C:\\Users\\me\\Downloads"},
-                    PlantCase{"CurrentFolderIsTheDialogsOnlyThere", {kBeside}, kBeside, u"C:\\Users\\me\\Downloads"}),
+    testing::Values(
+        PlantCase{"OnlyBesideTheDialog", {kBeside}, std::nullopt},
+        PlantCase{"BesideAndInTheSystemFolder", {kBeside, kSystem}, kSystem},
+        PlantCase{"WindowsFolderBeforePath",
+                  {u"C:\\Tools\\notepad.exe", u"C:\\Windows\\notepad.exe"},
+                  u"C:\\Windows\\notepad.exe"},
+        PlantCase{"PathBeforeTheCurrentFolder",
+                  {u"C:\\Work\\notepad.exe", u"C:\\Tools\\notepad.exe"},
+                  u"C:\\Tools\\notepad.exe"},
+        PlantCase{"OnlyInTheCurrentFolder", {u"C:\\Work\\notepad.exe"}, u"C:\\Work\\notepad.exe"},
+        // Started in its own folder, the dialog finds what lies there only last.
+        PlantCase{"CurrentFolderIsTheDialogsAfterTheSystem", {kBeside, kSystem}, kSystem, u"C:\\Users\\me\\Downloads"},
+        PlantCase{"CurrentFolderIsTheDialogsOnlyThere", {kBeside}, kBeside, u"C:\\Users\\me\\Downloads"}),
     [](const testing::TestParamInfo<PlantCase>& row) { return std::string(row.param.name); });
 
 TEST(AbsolutePathFolders, KeepsOnlyAbsoluteFoldersUnquoted) {

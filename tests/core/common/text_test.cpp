@@ -28,7 +28,8 @@ TEST(FillSystemTextInserts, NamesTheProgramForTheFirstInsertAndDropsTheOthers) {
         std::u16string_view filled;
     } cases[] = {
         {u"%1 の EXE フォーマットが不正です。", u"app.exe の EXE フォーマットが不正です。"},
-        {u"%1 は有効な Win32 アプリケーションではありません。", u"app.exe は有効な Win32 アプリケーションではありません。"},
+        {u"%1 は有効な Win32 アプリケーションではありません。",
+         u"app.exe は有効な Win32 アプリケーションではありません。"},
         {u"%1 と %2 と %10", u"app.exe と  と "},
         {u"%1!s! を開けません。%3!d!", u"app.exe を開けません。"},
         {u"%12 は別の挿入", u" は別の挿入"},

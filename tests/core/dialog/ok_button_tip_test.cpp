@@ -21,7 +21,8 @@ TEST(OkButtonTipText, NamesTheFileThatRunsAndTheOptionsHandedOn) {
         {{ProgramLookup::Found, u"C:\\Windows\\system32\\notepad.exe"},
          u"notepad",
          u" /noprofile /dir C:\\Work",
-         u"起動するプログラム: C:\\Windows\\system32\\notepad.exe\r\nQuenvix に渡すオプション: /noprofile /dir C:\\Work"},
+         u"起動するプログラム: C:\\Windows\\system32\\notepad.exe\r\nQuenvix に渡すオプション: /noprofile /dir "
+         u"C:\\Work"},
         // A program with a folder is named as the command line gave it, quotes and all.
         {{ProgramLookup::NamesFolder, u"C:\\x y\\app.exe"},
          u"\"C:\\x y\\app.exe\"",

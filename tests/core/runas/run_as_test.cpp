@@ -287,9 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
             "NoReasonGiven",
             0,
             {u"「LAB\\bob」としてログオンできませんでした。", u"システムは理由を返しませんでした (エラー 0)。"}},
-        FailureCase{"SystemTextWithInsert",
-                    193,
-                    {u"notepad は有効な Win32 アプリケーションではありません。 (エラー 193)"}},
+        FailureCase{
+            "SystemTextWithInsert", 193, {u"notepad は有効な Win32 アプリケーションではありません。 (エラー 193)"}},
         FailureCase{"AnyOther",
                     5,
                     {u"プログラム「notepad」を「LAB\\bob」として起動できませんでした。", u"system text 5 (エラー 5)"}}),
