@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,26 @@ TEST_P(MissingProgramTest, FailsWithTheProgramAndAJapaneseReason) {
 INSTANTIATE_TEST_SUITE_P(Programs, MissingProgramTest,
                          ::testing::Values(u"quenvix-no-such-program", u"\"C:\\no such folder\\program.exe\" /x",
                                            u"C:\\無い\\プログラム.exe"));
+
+// A file that is no program: the system's text names it where the text has an insert.
+TEST(BadProgramTest, ReasonNamesTheProgramInPlaceOfTheInsert) {
+    TempFolder folder(L"quenvix bad");
+    const std::filesystem::path file = folder / L"not a program.exe";
+    std::ofstream(file) << "text, not a program";
+    std::u16string program(1, u'"');
+    program.append(U16(file)).push_back(u'"');
+    SecretText commandLine(program);
+    try {
+        Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Hidden);
+        FAIL() << "started";
+    } catch (const StartFailure& failure) {
+        EXPECT_EQ(failure.SystemCode(), static_cast<std::uint32_t>(ERROR_BAD_EXE_FORMAT));
+        // Windows' and Wine's texts for it both begin with the insert.
+        ASSERT_TRUE(SystemErrorText(failure.SystemCode()).starts_with(u"%1"));
+        EXPECT_TRUE(failure.Reason().starts_with(program)) << testing::PrintToString(failure.Reason());
+        EXPECT_EQ(failure.Reason().find(u"%1"), std::u16string::npos);
+    }
+}
 
 }  // namespace
 }  // namespace quenvix
