@@ -2,20 +2,14 @@
 // The run-as dialog's logic: start-up, usage message, field behaviour and the launch on
 // OK. It knows the controls only through FormControls, so it runs the same against the
 // Win32 dialog and against the tests' fake.
-#include "account/account_queries.h"
 #include "cmdline/launch_request.h"
-#include "common/program_search.h"
-#include "dialog/form_controls.h"
-#include "dialog/form_host.h"
-#include "launch/process_starter.h"
+#include "dialog/run_as_form_ports.h"
 
 namespace quenvix {
 
 class RunAsForm {
 public:
-    // `files` serves OK's tip, which names the file a start would run.
-    RunAsForm(FormControls& controls, FormHost& host, AccountQueries& account, ProcessStarter& starter,
-              const SearchFileSystem& files);
+    explicit RunAsForm(RunAsFormPorts ports);
 
     // Events, one at a time on the user-interface thread.
     void Load();
@@ -41,6 +35,7 @@ private:
     FormHost& host_;
     AccountQueries& account_;
     ProcessStarter& starter_;
+    SystemErrorTexts& systemTexts_;
     const SearchFileSystem& files_;
     LaunchRequest request_;
     bool mouseIsDown_ = false;

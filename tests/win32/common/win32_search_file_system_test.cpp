@@ -5,16 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "../launch/launch_test_support.h"
+#include "../test_support.h"
 #include "common/win32/wide.h"
 
-namespace quenvix {
+namespace quenvix::test {
 namespace {
-
-using launch_test::ScopedEnvironment;
-using launch_test::TempFolder;
-using launch_test::ThisExecutable;
-using launch_test::U16;
 
 bool SamePath(const std::u16string& a, const std::filesystem::path& b) {
     const std::wstring wide = ToWide(a);
@@ -47,4 +42,4 @@ TEST(Win32SearchFileSystem, TellsTheFoldersOfThisProcessAndFilesFromFolders) {
 }
 
 }  // namespace
-}  // namespace quenvix
+}  // namespace quenvix::test

@@ -1,0 +1,128 @@
+#include "quenvix/run_quenvix.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "common/program_search.h"
+#include "common/text.h"
+#include "quenvix/password_prompt.h"
+#include "quenvix/program_command.h"
+#include "quenvix/quenvix_error_texts.h"
+#include "quenvix/quenvix_help.h"
+#include "quenvix/quenvix_request.h"
+
+namespace quenvix {
+namespace {
+
+std::uint32_t LogonFlagsOf(const QuenvixRequest& request) noexcept {
+    if (request.networkOnly) return kLogonNetworkCredentialsOnly;
+    return request.noProfile ? kLogonWithoutProfile : kLogonWithProfile;
+}
+
+// The account as the user wrote it, for messages.
+std::u16string AccountOf(const QuenvixRequest& request) {
+    return request.domain ? *request.domain + u"\\" + request.user : request.user;
+}
+
+class Run {
+public:
+    Run(QuenvixRequest& request, QuenvixPorts ports) : request_(request), ports_(ports) {}
+
+    std::uint32_t Perform() {
+        const std::optional<std::u16string> application = ResolveProgram();
+        if (!application) return kExitStartFailed;
+        const std::u16string folder =
+            request_.workingFolder ? ports_.finder.FullPath(*request_.workingFolder) : ports_.finder.CurrentFolder();
+        SecretText commandLine = ComposeProgramCommandLine(request_.program, request_.programArguments);
+        if (commandLine.Size() > kMaxLogonCommandLine) {
+            ports_.reporter.ReportError(CommandLineTooLongText(commandLine.Size()));
+            return kExitStartFailed;
+        }
+        SecretText password;
+        if (!ObtainPassword(password)) return kExitStartFailed;
+
+        const std::u16string account = AccountOf(request_);
+        const LogonStart start{request_.user,
+                               request_.domain ? std::optional<std::u16string_view>(*request_.domain) : std::nullopt,
+                               password,
+                               LogonFlagsOf(request_),
+                               *application,
+                               folder,
+                               request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User};
+        LogonStartResult started = ports_.starter.Start(start, commandLine);
+        password.Wipe();
+        commandLine.Wipe();
+        if (!started.program) {
+            const StartContext context{account, request_.program, folder};
+            // A system text may hold an insert for the file ("%1 is not a valid ..."): the program.
+            const std::u16string systemText =
+                started.systemCode == 0
+                    ? std::u16string()
+                    : FillSystemTextInserts(ports_.systemTexts.TextOf(started.systemCode), request_.program);
+            ports_.reporter.ReportError(StartFailureText(context, started.systemCode, systemText));
+            return kExitStartFailed;
+        }
+        if (!request_.wait) return kExitStarted;
+        const WaitResult waited = started.program->WaitForExit();
+        if (!waited.ended) {
+            ports_.reporter.ReportError(
+                WaitFailureText(request_.program, waited.systemCode, ports_.systemTexts.TextOf(waited.systemCode)));
+            return kExitStartFailed;
+        }
+        return waited.exitCode;
+    }
+
+private:
+    // A program with a folder is used as given, made full; a bare name is searched for
+    // where another account's program cannot have been planted.
+    std::optional<std::u16string> ResolveProgram() {
+        if (NamesFolder(request_.program)) return ports_.finder.FullPath(request_.program);
+        const std::u16string fileName = WithDefaultExtension(request_.program);
+        std::optional<std::u16string> found = ports_.finder.FindOnSearchPath(fileName);
+        if (!found)
+            ports_.reporter.ReportError(
+                ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)));
+        return found;
+    }
+
+    // The command line's password; else one typed at the console; else the empty one,
+    // which is what the dialog means when it leaves /password out.
+    bool ObtainPassword(SecretText& password) {
+        if (request_.password) {
+            password = std::move(*request_.password);
+            request_.password.reset();
+            return true;
+        }
+        if (!ports_.console.CanPrompt()) return true;
+        PromptResult prompted = PromptForPassword(ports_.console);
+        if (prompted.outcome != PromptOutcome::Entered) {
+            ports_.reporter.ReportError(PromptFailureText(prompted.outcome));
+            return false;
+        }
+        password = std::move(prompted.password);
+        return true;
+    }
+
+    QuenvixRequest& request_;
+    QuenvixPorts ports_;
+};
+
+}  // namespace
+
+std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports) {
+    QuenvixCommand command = ParseQuenvixArguments(arguments);
+    for (SecretText& argument : arguments) argument.Wipe();
+
+    if (std::holds_alternative<HelpRequest>(command)) {
+        ports.reporter.ShowHelp(QuenvixHelpText());
+        return kExitStarted;
+    }
+    if (const auto* error = std::get_if<UsageError>(&command)) {
+        ports.reporter.ReportError(UsageErrorText(error->problem));
+        return kExitUsageError;
+    }
+    return Run(std::get<QuenvixRequest>(command), ports).Perform();
+}
+
+}  // namespace quenvix

@@ -1,0 +1,27 @@
+#include "quenvix/win32/win32_program_finder.h"
+
+#include <string>
+
+#include "common/program_search.h"
+#include "common/win32/text_query.h"
+#include "common/win32/wide.h"
+#include "common/win32/win32_search_file_system.h"
+#include "common/win32/windows_headers.h"
+
+namespace quenvix {
+
+std::optional<std::u16string> Win32ProgramFinder::FindOnSearchPath(std::u16string_view fileName) {
+    const Win32SearchFileSystem files;
+    return FindFileInFolders(files, SystemSearchFolders(files), fileName);
+}
+
+std::u16string Win32ProgramFinder::FullPath(std::u16string_view path) {
+    const std::wstring given = ToWide(path);
+    const std::wstring full = QueryText(
+        [&given](wchar_t* buffer, DWORD size) { return GetFullPathNameW(given.c_str(), size, buffer, nullptr); });
+    return full.empty() ? std::u16string(path) : ToU16(full);
+}
+
+std::u16string Win32ProgramFinder::CurrentFolder() { return Win32SearchFileSystem().CurrentFolder(); }
+
+}  // namespace quenvix
