@@ -76,8 +76,8 @@ void RunAsForm::StartAndReport(StartTarget target, SecretText& commandLine, Show
     const StartResult result = starter_.Start(target, commandLine, mode);
     commandLine.Wipe();
     if (!result.started) {
-        const std::u16string reason = StartFailureReason(target, request_.program, result.systemCode,
-                                                         systemTexts_.TextOf(result.systemCode));
+        const std::u16string reason =
+            StartFailureReason(target, request_.program, result.systemCode, systemTexts_.TextOf(result.systemCode));
         host_.ShowMessage(StartFailureText(target, request_.program, reason), MessageStyle::Error);
     }
 }

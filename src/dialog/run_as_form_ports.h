@@ -1,8 +1,8 @@
 #pragma once
 // What the run-as dialog's logic needs of the system, as small interfaces: its controls,
 // the program that hosts it, the account queries, the process start, the system's texts
-// for error codes and the file system a program search looks at. The Win32 adapters are in dialog/win32/, account/win32/ and
-// launch/win32/; the tests' fakes record what they are handed.
+// for error codes and the file system a program search looks at. The Win32 adapters are in dialog/win32/,
+// account/win32/ and launch/win32/; the tests' fakes record what they are handed.
 #include <cstdint>
 #include <string>
 #include <string_view>

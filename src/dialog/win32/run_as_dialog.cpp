@@ -28,8 +28,7 @@ const wchar_t* ResourceName(int id) noexcept {
 }  // namespace
 
 RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account,
-                         ProcessStarter& starter, SystemErrorTexts& systemTexts,
-                         const SearchFileSystem& files)
+                         ProcessStarter& starter, SystemErrorTexts& systemTexts, const SearchFileSystem& files)
     : instance_(instance),
       iconId_(iconId),
       host_(host),

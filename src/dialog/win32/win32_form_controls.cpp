@@ -111,7 +111,8 @@ void Win32FormControls::SetToolTip(Control control, std::u16string_view text) {
                                    instance, nullptr);
         if (toolTip_ == nullptr) ThrowLastError("CreateWindowExW");
         // A width makes the tip break its lines at CR LF; a longer path wraps.
-        SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(kToolTipWidth, static_cast<int>(DpiOfWindow(dialog_)), 96));
+        SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0,
+                     MulDiv(kToolTipWidth, static_cast<int>(DpiOfWindow(dialog_)), 96));
     }
     std::wstring wide = ToWide(text);
     TOOLINFOW info{};

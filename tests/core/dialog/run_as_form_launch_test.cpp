@@ -181,6 +181,19 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
     }
 }
 
+// The system's text as read without its inserts: "%1" names what failed.
+TEST_F(RunAsFormLaunch, FailedStartsSystemTextNamesTheProgramForItsInsert) {
+    dialog.LoadWith(u"/user bob \"C:\\x y\\app.exe\"");
+    dialog.controls.Select(0);
+    dialog.starter.failureCode = 193;
+    dialog.systemTexts.texts[193] = u"%1 の EXE フォーマットが不正です。%2";
+    dialog.form.OkClicked();
+    ASSERT_EQ(dialog.host.messages.size(), 1U);
+    EXPECT_EQ(dialog.host.messages[0].text,
+              u"次のプログラムを起動できませんでした:\r\n\"C:\\x y\\app.exe\"\r\n\r\n"
+              u"\"C:\\x y\\app.exe\" の EXE フォーマットが不正です。");
+}
+
 // Longer than a process start takes: refused before any start, with words of its own (the
 // system's text for the code would speak of a file name).
 TEST_F(RunAsFormLaunch, OverLongCommandLineIsRefusedBeforeAnyStart) {

@@ -14,7 +14,6 @@
 namespace quenvix::test {
 namespace {
 
-
 // Starting Quenvix is tried from a copy of this test program, so that the folder beside
 // the running executable, the current folder and PATH are the test's to choose.
 // The copy runs only this test, told by QUENVIX_START_RESULT where to write the outcome:
