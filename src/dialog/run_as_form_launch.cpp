@@ -11,6 +11,12 @@
 
 namespace quenvix {
 
+namespace {
+
+constexpr std::u16string_view kUserNameNeeded = u"ユーザー名を入力してください。";
+
+}  // namespace
+
 void RunAsForm::OkClicked() {
     if (okInProgress_) return;
     okInProgress_ = true;
@@ -23,7 +29,7 @@ void RunAsForm::OkClicked() {
 
 void RunAsForm::PerformLaunch() {
     if (controls_.Value(Control::EnteredUserOption)) {
-        LaunchAsEnteredUser();
+        if (!LaunchAsEnteredUser()) return;
     } else {
         SecretText program(request_.program);
         StartAndReport(StartTarget::Program, program, ShowMode::Normal);
@@ -31,13 +37,18 @@ void RunAsForm::PerformLaunch() {
     controls_.Unload();
 }
 
-void RunAsForm::LaunchAsEnteredUser() {
+bool RunAsForm::LaunchAsEnteredUser() {
     const SecretText userBox = controls_.Text(Control::UserBox);
     SecretText passwordBox = controls_.Text(Control::PasswordBox);
     const SecretText domainBox = controls_.Text(Control::DomainBox);
     const std::u16string_view user = TrimSpaces(userBox.View());
     const std::u16string_view domain = TrimSpaces(domainBox.View());
-    if (user.empty()) return;
+    // Said, not passed over: a dialog that closed without a word would look as if it ran.
+    if (user.empty()) {
+        host_.ShowMessage(kUserNameNeeded, MessageStyle::Warning);
+        controls_.SetFocus(Control::UserBox);
+        return false;
+    }
 
     // Asked afresh: nothing about the account is kept from start-up.
     const std::u16string currentUser = account_.CurrentUserName();
@@ -45,7 +56,7 @@ void RunAsForm::LaunchAsEnteredUser() {
     if (IsDirectStart(user, domain, currentUser, defaultDomain)) {
         SecretText program(request_.program);
         StartAndReport(StartTarget::Program, program, ShowMode::Normal);
-        return;
+        return true;
     }
     // A box still holding the very token that pre-filled it passes as that token did.
     const auto boxValue = [](std::u16string_view text, const std::u16string& token) {
@@ -65,13 +76,14 @@ void RunAsForm::LaunchAsEnteredUser() {
             ComposeQuenvixCommandLine(boxValue(user, request_.user), {}, boxValue(domain, request_.domain),
                                       request_.options, request_.program, PasswordHandOver::StandardInput);
         StartAndReport(StartTarget::Quenvix, commandLine, ShowMode::Hidden, &input);
-        return;
+        return true;
     }
     SecretText commandLine =
         ComposeQuenvixCommandLine(boxValue(user, request_.user), password, boxValue(domain, request_.domain),
                                   request_.options, request_.program, PasswordHandOver::CommandLine);
     passwordBox.Wipe();
     StartAndReport(StartTarget::Quenvix, commandLine, ShowMode::Hidden);
+    return true;
 }
 
 // The command line and the input are wiped as soon as the start returns, before anything
@@ -91,8 +103,9 @@ void RunAsForm::StartAndReport(StartTarget target, SecretText& commandLine, Show
                                                 : starter_.Start(target, commandLine, mode);
     wipe();
     if (!result.started) {
-        host_.ShowMessage(StartFailureText(target, request_.program, systemTexts_.TextOf(result.systemCode)),
-                          MessageStyle::Error);
+        const std::u16string reason =
+            StartFailureReason(target, request_.program, result.systemCode, systemTexts_.TextOf(result.systemCode));
+        host_.ShowMessage(StartFailureText(target, request_.program, reason), MessageStyle::Error);
     }
 }
 

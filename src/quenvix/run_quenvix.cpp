@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "common/program_search.h"
+#include "common/text.h"
 #include "quenvix/input_password.h"
 #include "quenvix/password_prompt.h"
 #include "quenvix/program_command.h"
@@ -54,8 +56,11 @@ public:
         commandLine.Wipe();
         if (!started.program) {
             const StartContext context{account, request_.program, folder};
+            // A system text may hold an insert for the file ("%1 is not a valid ..."): the program.
             const std::u16string systemText =
-                started.systemCode == 0 ? std::u16string() : ports_.systemTexts.TextOf(started.systemCode);
+                started.systemCode == 0
+                    ? std::u16string()
+                    : FillSystemTextInserts(ports_.systemTexts.TextOf(started.systemCode), request_.program);
             ports_.reporter.ReportError(StartFailureText(context, started.systemCode, systemText));
             return kExitStartFailed;
         }

@@ -6,7 +6,9 @@
 
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
+#include "common/win32/win32_search_file_system.h"
 #include "common/win32/windows_headers.h"
+#include "launch/direct_start_program.h"
 #include "launch/win32/find_quenvix.h"
 #include "launch/win32/version_record_file.h"
 
@@ -93,10 +95,16 @@ StartResult Win32ProcessStarter::StartWithInput(StartTarget target, SecretText& 
 
 StartResult Win32ProcessStarter::StartProcess(StartTarget target, SecretText& commandLine, ShowMode mode,
                                               const SecretBytes* input) {
+    // The program's command line is its token as written; a bare name is looked for where
+    // nothing planted beside the dialog comes first, and the file found is what starts.
     std::optional<std::wstring> application;
     if (target == StartTarget::Quenvix) {
         application = FindQuenvix();
         if (!application) return {false, ERROR_FILE_NOT_FOUND};
+    } else {
+        const DirectStartProgram program = FindDirectStartProgram(Win32SearchFileSystem(), commandLine.View());
+        if (program.lookup == ProgramLookup::NotFound) return {false, ERROR_FILE_NOT_FOUND};
+        if (program.lookup == ProgramLookup::Found) application = ToWide(program.path);
     }
 
     STARTUPINFOEXW startup{};

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../common/fake_file_system.h"
 #include "../common/fake_system_texts.h"
 #include "dialog/control_arrays.h"
 #include "dialog/run_as_form.h"
@@ -83,6 +84,7 @@ public:
     std::map<Control, std::int32_t> selStarts;
     std::map<Control, std::int32_t> selLengths;
     std::map<Control, bool> optionValues{{Control::CurrentAccountOption, false}, {Control::EnteredUserOption, true}};
+    std::map<Control, std::u16string> toolTips;
     int unloadCount = 0;
     mutable std::vector<std::string> calls;
     // Where the last copy of each box's text keeps it, to look at while the copy lives. A
@@ -142,6 +144,11 @@ public:
     bool Value(Control option) const override {
         Log("Value", option);
         return optionValues.at(option);
+    }
+    void SetFocus(Control control) override { Log("SetFocus", control); }
+    void SetToolTip(Control control, std::u16string_view text) override {
+        Log("SetToolTip", control);
+        toolTips[control] = text;
     }
     void Unload() override {
         calls.push_back("Unload");
@@ -240,7 +247,8 @@ struct DialogHarness {
     FakeAccount account;
     FakeStarter starter;
     FakeSystemTexts systemTexts;
-    RunAsForm form{RunAsFormPorts{controls, host, account, starter, systemTexts}};
+    FakeFileSystem files;
+    RunAsForm form{RunAsFormPorts{controls, host, account, starter, systemTexts, files}};
 
     // Loads the form from `commandLine`, then forgets what loading asked, so that a test
     // sees only what its own events do.

@@ -292,6 +292,8 @@ class RunQuenvixFailures : public RunQuenvixTest, public testing::WithParamInter
 TEST_P(RunQuenvixFailures, EndWithTwoAndSayWhatToDo) {
     starter_.succeeds = false;
     starter_.failureCode = GetParam().code;
+    // The system's text for a bad executable, as read without its inserts filled in.
+    texts_.texts[193] = u"%1 は有効な Win32 アプリケーションではありません。";
     EXPECT_EQ(Run(u"Quenvix /user LAB\\bob /password hunter2 /dir work /wait notepad"), kExitStartFailed);
     const std::u16string error = TheError();
     for (const std::u16string_view part : GetParam().parts)
@@ -326,6 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
             "NoReasonGiven",
             0,
             {u"「LAB\\bob」としてログオンできませんでした。", u"システムは理由を返しませんでした (エラー 0)。"}},
+        FailureCase{
+            "SystemTextWithInsert", 193, {u"notepad は有効な Win32 アプリケーションではありません。 (エラー 193)"}},
         FailureCase{"AnyOther",
                     5,
                     {u"プログラム「notepad」を「LAB\\bob」として起動できませんでした。", u"system text 5 (エラー 5)"}}),

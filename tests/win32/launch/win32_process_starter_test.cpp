@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../test_support.h"
 #include "common/win32/unique_handle.h"
 #include "common/win32/win32_error.h"
+#include "dialog/start_failure_text.h"
 #include "launch/launch_command.h"
 
 namespace quenvix::test {
@@ -117,6 +119,25 @@ TEST_P(MissingProgramTest, FailsWithACodeWhoseTextIsJapanese) {
 INSTANTIATE_TEST_SUITE_P(Programs, MissingProgramTest,
                          ::testing::Values(u"quenvix-no-such-program", u"\"C:\\no such folder\\program.exe\" /x",
                                            u"C:\\無い\\プログラム.exe"));
+
+// A file that is no program: the system's text names it where the text has an insert.
+TEST(BadProgramTest, FailsWithBadFormatWhoseTextNamesTheProgramInPlaceOfTheInsert) {
+    TempFolder folder(L"quenvix bad");
+    const std::filesystem::path file = folder / L"not a program.exe";
+    std::ofstream(file) << "text, not a program";
+    std::u16string program(1, u'"');
+    program.append(U16(file)).push_back(u'"');
+    SecretText commandLine(program);
+    const StartResult result = Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Hidden);
+    ASSERT_FALSE(result.started);
+    EXPECT_EQ(result.systemCode, static_cast<std::uint32_t>(ERROR_BAD_EXE_FORMAT));
+    // Windows' and Wine's texts for it both begin with the insert.
+    const std::u16string system = SystemErrorText(result.systemCode);
+    ASSERT_TRUE(system.starts_with(u"%1")) << testing::PrintToString(system);
+    const std::u16string reason = StartFailureReason(StartTarget::Program, program, result.systemCode, system);
+    EXPECT_TRUE(reason.starts_with(program)) << testing::PrintToString(reason);
+    EXPECT_EQ(reason.find(u"%1"), std::u16string::npos);
+}
 
 }  // namespace
 }  // namespace quenvix::test
