@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/secret_bytes.h"
 #include "common/program_search.h"
+#include "common/secret_bytes.h"
 #include "common/secret_text.h"
 #include "common/system_error_texts.h"
 
