@@ -26,6 +26,19 @@ def read_startup(path):
     return subjects
 
 
+def read_tool_memory(path):
+    results = {}
+    try:
+        with open(path, encoding="ascii") as lines:
+            for line in lines:
+                words = line.split()
+                if len(words) >= 2 and words[0] == "tool_memory":
+                    results[words[1]] = dict(word.split("=", 1) for word in words[2:] if "=" in word)
+    except OSError:
+        pass
+    return results
+
+
 def read_parser(path):
     with open(path, encoding="utf-8") as source:
         report = json.load(source)
@@ -118,6 +131,19 @@ def main():
                      verdict(difference <= 0.5)))
         difference = (int(startup["QuenvixW"]["private"]) - int(startup["plain_dialog"]["private"])) / MIB
         rows.append(("Private bytes, QuenvixW.exe - plain resource dialog", f"{difference:+.2f} MiB", "", ""))
+
+    tool_memory = read_tool_memory(os.path.join(results, "tool_memory.txt"))
+    for name, target in (("long", 64), ("short", None)):
+        fields = tool_memory.get(name)
+        if not fields:
+            rows.append((f"Peak resident memory, Quenvix.exe, {name} line", "not measured", "", ""))
+            complete = False
+            continue
+        label = (f"Peak resident memory, Quenvix.exe, {int(fields['chars']):,}-character line"
+                 + (" of one-character arguments" if name == "long" else ""))
+        peak = int(fields["peak_rss"]) / MIB
+        rows.append((label, f"{peak:.1f} MiB (exit {fields['exit']})", f"< {target} MiB" if target else "",
+                     verdict(peak < target) if target else ""))
 
     rows.append(("QuenvixW.exe size", f"{size:,} bytes ({size / 1024:.0f} KiB)", "", ""))
     rows.append(("QuenvixW.exe imports", ", ".join(imports) or "none read", "", ""))

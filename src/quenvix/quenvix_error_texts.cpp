@@ -28,7 +28,9 @@ std::u16string Compose(std::u16string_view what, std::u16string_view advice, std
     if (systemCode == 0) {
         text.append(u"システムは理由を返しませんでした (エラー 0)。");
     } else {
-        text.append(systemText).append(u" (エラー ").append(NumberText(systemCode)).append(u")");
+        // Japanese writes no space after "。"; the system's own text usually ends with one.
+        text.append(systemText).append(systemText.ends_with(u"。") ? u"(エラー " : u" (エラー ");
+        text.append(NumberText(systemCode)).append(u")");
     }
     return text;
 }
@@ -51,7 +53,7 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
             systemText);
     case system_error::kAccountRestriction:
         return Compose(Join({account, u"はアカウントの制限によりログオンできませんでした。"}),
-                       u"パスワードが空のアカウントでは、ほかのユーザーとしての実行はできません。"
+                       u"パスワードが空のアカウントでは、別のユーザーとしての実行はできません。"
                        u"パスワードを設定するか、ログオン時間などの制限を管理者に確かめてください。",
                        systemCode, systemText);
     case system_error::kLogonTypeNotGranted:
@@ -74,7 +76,7 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
                        systemCode, systemText);
     case system_error::kElevationRequired:
         return Compose(Join({u"プログラム", program, u"は管理者への昇格が必要なため、起動できませんでした。"}),
-                       u"昇格が必要なプログラムは、ほかのユーザーとしては直接起動できません。", systemCode, systemText);
+                       u"昇格が必要なプログラムは、別のユーザーとしては直接起動できません。", systemCode, systemText);
     default:
         return Compose(Join({u"プログラム", program, u"を", account, u"として起動できませんでした。"}), u"", systemCode,
                        systemText);
@@ -90,9 +92,24 @@ std::u16string ProgramNotFoundText(std::u16string_view fileName, std::u16string_
 
 std::u16string CommandLineTooLongText(std::size_t length) {
     return Join({u"コマンドラインが長すぎるため、起動できませんでした (", GroupedNumberText(length),
-                 u" 文字)。\r\nほかのユーザーとして起動するプログラムのコマンドラインは ",
+                 u" 文字)。\r\n別のユーザーとして起動するプログラムのコマンドラインは ",
                  GroupedNumberText(kMaxLogonCommandLine),
                  u" 文字までです。引数を減らすか、短いパスを使ってください。"});
+}
+
+std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view batchPath) {
+    constexpr std::u16string_view kNothingStarted = u"何も起動していません。";
+    if (refusal.position == 0) {
+        return Join({u"バッチ ファイル", Quoted(batchPath),
+                     u"は、パスに % か ^ が含まれているため、安全に起動できません。", kNothingStarted,
+                     u"\r\nファイル名を変えるか、別のフォルダーに置いてください。"});
+    }
+    const std::u16string what = Join({u"バッチ ファイルへの引数 ", NumberText(refusal.position)});
+    const std::u16string_view why =
+        refusal.reason == BatchRefusalReason::Nul
+            ? u" に NUL 文字が含まれているため、渡せません。"
+            : u" に改行 (CR、LF) か Ctrl+Z が含まれているため、cmd.exe に安全に渡せません。";
+    return Join({what, why, kNothingStarted, u"\r\nバッチ ファイルには、改行を含まない引数だけを渡せます。"});
 }
 
 std::u16string PromptFailureText(PromptOutcome outcome) {

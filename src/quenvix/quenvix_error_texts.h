@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cmdline/batch_command_line.h"
 #include "common/system_error.h"
 #include "quenvix/input_password.h"
 #include "quenvix/password_prompt.h"
@@ -31,6 +32,10 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
 std::u16string ProgramNotFoundText(std::u16string_view fileName, std::u16string_view systemText);
 
 std::u16string CommandLineTooLongText(std::size_t length);
+
+// A batch file's argument (or its path, `batchPath`) that cmd.exe cannot be given safely:
+// named by its position, never by its text.
+std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view batchPath);
 
 // The password prompt did not give a password.
 std::u16string PromptFailureText(PromptOutcome outcome);

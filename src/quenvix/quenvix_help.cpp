@@ -1,5 +1,8 @@
 #include "quenvix/quenvix_help.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "common/version.h"
 
 namespace quenvix {
@@ -9,6 +12,85 @@ constexpr std::u16string_view kUsageLine =
     u"Quenvix /user ユーザー名 [/password パスワード | /passwordstdin] [/domain ドメイン] [オプション]"
     u" プログラム [引数...]";
 
+struct Entry {
+    std::u16string_view name;
+    std::u16string_view meaning;
+};
+
+constexpr Entry kOptions[] = {
+    {u"/user ユーザー名", u"ログオンするユーザー (ドメイン\\ユーザー名、ユーザー名@ドメイン も可)"},
+    {u"/password パスワード", u"パスワード (省略時: コンソールでは入力を求め、それ以外は空のパスワード)"},
+    {u"/passwordstdin", u"パスワードを標準入力から終わりまで読む (最後の改行 1 つは含めない)"},
+    {u"/domain ドメイン", u"ユーザーのドメインまたはコンピューター名"},
+    {u"/noprofile", u"ユーザー プロファイルを読み込まない (既定では読み込む)"},
+    {u"/netonly", u"資格情報をネットワーク アクセスにだけ使う"},
+    {u"/env", u"ユーザーの環境ではなく、現在の環境変数をプログラムに渡す"},
+    {u"/dir フォルダー", u"プログラムの作業フォルダー (既定: 現在のフォルダー)"},
+    {u"/wait", u"プログラムの終了を待ち、その終了コードで終了する"},
+    {u"/?, /help, -h", u"このヘルプを表示する"},
+};
+
+constexpr Entry kExitCodes[] = {
+    {u"0", u"プログラムを起動した (/wait のときはプログラムの終了コード)"},
+    {u"1", u"コマンドラインの誤り (バッチ ファイルに渡せない引数を含む)"},
+    {u"2", u"ログオンまたは起動の失敗"},
+};
+
+// Each paragraph as lines of the console's width; a message box joins them and wraps itself.
+using Paragraph = std::initializer_list<std::u16string_view>;
+
+constexpr Paragraph kRules = {
+    u"オプション名の大文字と小文字は区別しません。プログラムの後ろの引数は、そのままプログラムに",
+    u"渡されます。名前だけのプログラムはシステム フォルダーと PATH から探し (現在のフォルダーは",
+    u"探しません)、拡張子がなければ .exe を補います。フォルダー付きのプログラムはそのまま使います。",
+};
+
+constexpr Paragraph kBatchFiles = {
+    u"バッチ ファイル (.bat、.cmd) は、システム フォルダーの cmd.exe /d /e:ON /v:OFF /c で起動します。",
+    u"英数字と #$*+-./:?@\\_ だけの引数はそのまま、ほかは二重引用符で囲んで (中の \" は \"\" に) 渡すので、",
+    u"どの引数もバッチ ファイルには 1 つの %1～%9 として届き、% も ! も展開されず、& | < > ^ ( ) も",
+    u"コマンドになりません。改行か Ctrl+Z を含む引数は渡さずに終了します (終了コード 1)。",
+};
+
+constexpr std::u16string_view kExamples[] = {
+    u"Quenvix /user LAB\\bob notepad",
+    u"echo %PW%| Quenvix /user LAB\\bob /passwordstdin notepad",
+    u"Quenvix /user admin@example.com /wait /dir C:\\Work cmd /c \"dir /s\"",
+};
+
+constexpr std::u16string_view kBreak = u"\r\n";
+
+// Columns in a console's fixed-width font, where Japanese characters take two.
+std::size_t ConsoleWidth(std::u16string_view text) {
+    std::size_t width = 0;
+    for (const char16_t c : text) width += c >= 0x2E80 ? 2 : 1;
+    return width;
+}
+
+void AppendParagraph(std::u16string& text, Paragraph lines, HelpLayout layout) {
+    for (const std::u16string_view line : lines) {
+        text.append(line);
+        if (layout == HelpLayout::Columns) text.append(kBreak);
+    }
+    if (layout == HelpLayout::OnePerLine) text.append(kBreak);
+}
+
+// Console: name and meaning side by side, the meanings in one column. Message box, where a
+// proportional font cannot line up columns with spaces: each name with its meaning after a
+// colon, on a line of its own.
+template <std::size_t N>
+void AppendEntries(std::u16string& text, const Entry (&entries)[N], std::size_t column, HelpLayout layout) {
+    for (const Entry& entry : entries) {
+        if (layout == HelpLayout::Columns) {
+            text.append(u"  ").append(entry.name);
+            text.append(column - ConsoleWidth(entry.name), u' ');
+        } else {
+            text.append(entry.name).append(u": ");
+        }
+        text.append(entry.meaning).append(kBreak);
+    }
+}
+
 }  // namespace
 
 std::u16string QuenvixSynopsis() {
@@ -17,42 +99,20 @@ std::u16string QuenvixSynopsis() {
     return text;
 }
 
-std::u16string QuenvixHelpText() {
+std::u16string QuenvixHelpText(HelpLayout layout) {
+    const std::u16string_view indent = layout == HelpLayout::Columns ? u"  " : u"";
     std::u16string text;
-    text.append(u"Quenvix ")
-        .append(kVersionText)
-        .append(u": ほかのユーザーとしてプログラムを起動します。\r\n")
-        .append(u"\r\n")
-        .append(u"使い方:\r\n")
-        .append(u"  ")
-        .append(kUsageLine)
-        .append(u"\r\n")
-        .append(u"\r\n")
-        .append(u"  /user ユーザー名      ログオンするユーザー (ドメイン\\ユーザー名、ユーザー名@ドメイン も可)\r\n")
-        .append(u"  /password パスワード  パスワード (省略時: コンソールでは入力を求め、それ以外は空のパスワード)\r\n")
-        .append(u"  /passwordstdin        パスワードを標準入力から終わりまで読む (最後の改行 1 つは含めない。\r\n")
-        .append(u"                        UTF-8 でないときはコンソールのコード ページの文字として読む)\r\n")
-        .append(u"  /domain ドメイン      ユーザーのドメインまたはコンピューター名\r\n")
-        .append(u"  /noprofile            ユーザー プロファイルを読み込まない (既定では読み込む)\r\n")
-        .append(u"  /netonly              資格情報をネットワーク アクセスにだけ使う\r\n")
-        .append(u"  /env                  ユーザーの環境ではなく、現在の環境変数をプログラムに渡す\r\n")
-        .append(u"  /dir フォルダー       プログラムの作業フォルダー (既定: 現在のフォルダー)\r\n")
-        .append(u"  /wait                 プログラムの終了を待ち、その終了コードで終了する\r\n")
-        .append(u"  /?, /help, -h         このヘルプを表示する\r\n")
-        .append(u"\r\n")
-        .append(u"オプション名の大文字と小文字は区別しません。プログラムの後ろの引数は、そのままプログラムに\r\n")
-        .append(u"渡されます。名前だけのプログラムはシステム フォルダーと PATH から探し (現在のフォルダーは\r\n")
-        .append(u"探しません)、拡張子がなければ .exe を補います。フォルダー付きのプログラムはそのまま使います。\r\n")
-        .append(u"\r\n")
-        .append(u"終了コード:\r\n")
-        .append(u"  0  プログラムを起動した (/wait のときはプログラムの終了コード)\r\n")
-        .append(u"  1  コマンドラインの誤り\r\n")
-        .append(u"  2  ログオンまたは起動の失敗\r\n")
-        .append(u"\r\n")
-        .append(u"例:\r\n")
-        .append(u"  Quenvix /user LAB\\bob notepad\r\n")
-        .append(u"  echo %PW%| Quenvix /user LAB\\bob /passwordstdin notepad\r\n")
-        .append(u"  Quenvix /user admin@example.com /wait /dir C:\\Work cmd /c \"dir /s\"\r\n");
+    text.append(u"Quenvix ").append(kVersionText).append(u": 別のユーザーとしてプログラムを起動します。\r\n\r\n");
+    text.append(u"使い方:\r\n").append(indent).append(kUsageLine).append(u"\r\n\r\n");
+    AppendEntries(text, kOptions, 22, layout);
+    text.append(kBreak);
+    AppendParagraph(text, kRules, layout);
+    text.append(kBreak);
+    AppendParagraph(text, kBatchFiles, layout);
+    text.append(u"\r\n終了コード:\r\n");
+    AppendEntries(text, kExitCodes, 3, layout);
+    text.append(u"\r\n例:\r\n");
+    for (const std::u16string_view example : kExamples) text.append(indent).append(example).append(kBreak);
     return text;
 }
 

@@ -65,6 +65,8 @@ public:
     // `path` made full against the current folder; as given when that is not possible.
     virtual std::u16string FullPath(std::u16string_view path) = 0;
     virtual std::u16string CurrentFolder() = 0;
+    // The system folder (System32), where cmd.exe for batch files is taken from.
+    virtual std::u16string SystemFolder() = 0;
 };
 
 enum class LineResult { Read, Cancelled, Ended, Failed };
@@ -94,9 +96,15 @@ public:
     virtual InputRead Read(char* buffer, std::size_t size, std::size_t& count) = 0;
 };
 
+// Columns: options and meanings side by side, for a console's fixed-width font.
+// OnePerLine: each option with its meaning on a line of its own and no padding, for a
+// message box's proportional font.
+enum class HelpLayout { Columns, OnePerLine };
+
 class Reporter {
 public:
     virtual ~Reporter() = default;
+    virtual HelpLayout PreferredHelpLayout() const { return HelpLayout::Columns; }
     virtual void ShowHelp(std::u16string_view text) = 0;
     virtual void ReportError(std::u16string_view text) = 0;
 };

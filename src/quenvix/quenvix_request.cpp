@@ -1,6 +1,7 @@
 #include "quenvix/quenvix_request.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "cmdline/switch_name.h"
@@ -47,6 +48,23 @@ bool TakesValue(Switch kind) noexcept {
     return kind == Switch::User || kind == Switch::Password || kind == Switch::Domain || kind == Switch::Dir;
 }
 
+// The password switch as spelled at the start of `token` (`/password:x`, `--PASSWORD=x`),
+// so that an unknown option made of it is named without what follows, which may be the
+// password itself; empty when the token does not begin with it.
+std::u16string_view PasswordSwitchSpelling(std::u16string_view token) noexcept {
+    constexpr std::u16string_view kName = u"password";
+    std::size_t leaders = 0;
+    while (leaders < 2 && leaders < token.size() && (token[leaders] == u'/' || token[leaders] == u'-')) ++leaders;
+    if (leaders == 0 || token.size() < leaders + kName.size()) return {};
+    const std::u16string_view spelled = token.substr(0, leaders + kName.size());
+    return MatchesSwitchName(spelled.substr(leaders), kName) ? spelled : std::u16string_view();
+}
+
+// Spaces, tabs and ideographic spaces only: no name or folder, though not empty.
+bool IsBlankOnly(std::u16string_view value) noexcept {
+    return value.find_first_not_of(u" \t\u3000") == std::u16string_view::npos;
+}
+
 std::u16string Quoted(std::u16string_view text) { return u"\"" + std::u16string(text) + u"\""; }
 
 UsageError Problem(std::u16string text) { return UsageError{std::move(text)}; }
@@ -73,13 +91,17 @@ bool SplitUser(QuenvixRequest& request) {
 QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
     QuenvixRequest request;
     bool seen[static_cast<std::size_t>(Switch::Unknown)] = {};
-    std::size_t i = 1;  // after Quenvix's own name
+    std::optional<std::u16string> missingValue;  // the first switch that lacked its value
+    std::size_t i = 1;                           // after Quenvix's own name
     for (; i < arguments.size(); ++i) {
         const std::u16string_view token = arguments[i].View();
         if (!LooksLikeSwitch(token)) break;
         const Switch kind = Recognise(token);
         if (kind == Switch::Help) return HelpRequest{};
-        if (kind == Switch::Unknown) return Problem(u"不明なオプションです: " + std::u16string(token));
+        if (kind == Switch::Unknown) {
+            const std::u16string_view password = PasswordSwitchSpelling(token);
+            return Problem(u"不明なオプションです: " + std::u16string(password.empty() ? token : password));
+        }
         bool& already = seen[static_cast<std::size_t>(kind)];
         if (already) return Problem(u"オプション " + std::u16string(token) + u" が 2 回指定されています。");
         already = true;
@@ -93,17 +115,26 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
         }
         if (i + 1 == arguments.size())
             return Problem(u"オプション " + std::u16string(token) + u" の後に値がありません。");
+        const std::u16string_view next = arguments[i + 1].View();
+        if (kind != Switch::Password && (Recognise(next) != Switch::Unknown || !PasswordSwitchSpelling(next).empty())) {
+            // A switch name is never a user, domain or folder: with "/user /password x" (or
+            // "/user /password:x") the password must not become the user. The name is read
+            // as the switch it is.
+            if (!missingValue) missingValue = std::u16string(token);
+            continue;
+        }
         const SecretText& value = arguments[++i];
         if (kind == Switch::Password) {
             request.password = value;  // an empty password is a password
             continue;
         }
-        if (value.Empty()) return Problem(u"オプション " + std::u16string(token) + u" の値が空です。");
+        if (IsBlankOnly(value.View())) return Problem(u"オプション " + std::u16string(token) + u" の値が空です。");
         if (kind == Switch::User) request.user = value.View();
         if (kind == Switch::Domain) request.domain = std::u16string(value.View());
         if (kind == Switch::Dir) request.workingFolder = std::u16string(value.View());
     }
 
+    if (missingValue) return Problem(u"オプション " + *missingValue + u" の後に値がありません。");
     // The message repeats nothing of the command line, which holds a password here.
     if (request.password && request.passwordFromInput)
         return Problem(u"/password と /passwordstdin は一緒には指定できません。どちらか一方にしてください。");

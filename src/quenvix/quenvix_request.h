@@ -33,8 +33,10 @@ struct UsageError {
 using QuenvixCommand = std::variant<QuenvixRequest, HelpRequest, UsageError>;
 
 // Parses argv (Quenvix's own name first, as SplitWindowsArguments gives it). Switches
-// before the program, in any letter case; /user, /password, /domain and /dir take the
-// next argument whatever it looks like; everything after the program is its arguments.
+// before the program, in any letter case; /password takes the next argument whatever it
+// looks like; /user, /domain and /dir take it unless it is one of the switch names or
+// begins with the password switch, when they have no value. Everything after the
+// program is its arguments. No problem text holds a value that could be the password.
 QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments);
 
 }  // namespace quenvix

@@ -31,11 +31,18 @@ public:
     Run(QuenvixRequest& request, QuenvixPorts ports) : request_(request), ports_(ports) {}
 
     std::uint32_t Perform() {
-        const std::optional<std::u16string> application = ResolveProgram();
-        if (!application) return kExitStartFailed;
+        const std::optional<std::u16string> resolved = ResolveProgram();
+        if (!resolved) return kExitStartFailed;
+        auto composed =
+            ComposeProgramCommand(request_.program, *resolved, ports_.finder.SystemFolder(), request_.programArguments);
+        if (const auto* refusal = std::get_if<BatchRefusal>(&composed)) {
+            ports_.reporter.ReportError(BatchRefusalText(*refusal, *resolved));
+            return kExitUsageError;
+        }
+        const std::u16string application = std::move(std::get<ProgramCommand>(composed).application);
+        SecretText commandLine = std::move(std::get<ProgramCommand>(composed).commandLine);
         const std::u16string folder =
             request_.workingFolder ? ports_.finder.FullPath(*request_.workingFolder) : ports_.finder.CurrentFolder();
-        SecretText commandLine = ComposeProgramCommandLine(request_.program, request_.programArguments);
         if (commandLine.Size() > kMaxLogonCommandLine) {
             ports_.reporter.ReportError(CommandLineTooLongText(commandLine.Size()));
             return kExitStartFailed;
@@ -48,7 +55,7 @@ public:
                                request_.domain ? std::optional<std::u16string_view>(*request_.domain) : std::nullopt,
                                password,
                                LogonFlagsOf(request_),
-                               *application,
+                               application,
                                folder,
                                request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User};
         LogonStartResult started = ports_.starter.Start(start, commandLine);
@@ -125,7 +132,7 @@ std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports)
     for (SecretText& argument : arguments) argument.Wipe();
 
     if (std::holds_alternative<HelpRequest>(command)) {
-        ports.reporter.ShowHelp(QuenvixHelpText());
+        ports.reporter.ShowHelp(QuenvixHelpText(ports.reporter.PreferredHelpLayout()));
         return kExitStarted;
     }
     if (const auto* error = std::get_if<UsageError>(&command)) {

@@ -24,14 +24,36 @@ bool WriteToConsole(HANDLE console, std::u16string_view text) {
     return true;
 }
 
-bool WriteAsUtf8(HANDLE file, std::u16string_view text) {
-    if (text.empty()) return true;
-    const int size = WideCharToMultiByte(CP_UTF8, 0, AsWide(text.data()), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    if (size <= 0) return false;
+// The code page a program's redirected output is read in on this machine: the console's
+// output code page when there is a console (what `type`, `for /f` and PowerShell decode a
+// native program's output with), else the OEM code page.
+UINT RedirectedOutputCodePage() noexcept {
+    const UINT console = GetConsoleOutputCP();
+    return console != 0 ? console : GetOEMCP();
+}
+
+// `text` in `codePage`; a character the code page cannot hold becomes the system's default
+// character, never a failure.
+std::string Encode(std::u16string_view text, UINT codePage) {
+    const int units = static_cast<int>(text.size());
+    // Best-fit mapping would turn a character into a different one; some code pages (UTF-8
+    // and the ISO-2022 family among them) take no flags at all.
+    DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    int size = WideCharToMultiByte(codePage, flags, AsWide(text.data()), units, nullptr, 0, nullptr, nullptr);
+    if (size <= 0 && flags != 0) {
+        flags = 0;
+        size = WideCharToMultiByte(codePage, flags, AsWide(text.data()), units, nullptr, 0, nullptr, nullptr);
+    }
+    if (size <= 0) return {};
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, AsWide(text.data()), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                        nullptr);
+    WideCharToMultiByte(codePage, flags, AsWide(text.data()), units, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+bool WriteEncoded(HANDLE file, std::u16string_view text) {
+    if (text.empty()) return true;
+    const std::string bytes = Encode(text, RedirectedOutputCodePage());
+    if (bytes.empty()) return false;
     std::string_view rest = bytes;
     while (!rest.empty()) {
         DWORD written = 0;
@@ -52,7 +74,7 @@ bool WriteText(HANDLE handle, std::u16string_view text) {
     if (!IsUsableHandle(handle)) return false;
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) return WriteToConsole(handle, text);
-    return WriteAsUtf8(handle, text);
+    return WriteEncoded(handle, text);
 }
 
 }  // namespace quenvix

@@ -1,6 +1,8 @@
 #pragma once
 // Writing text to a standard handle: to a console as UTF-16, so that Japanese arrives
-// whatever the console's code page; to a file or pipe as UTF-8 without a byte order mark.
+// whatever the console's code page; to a file or pipe in the code page it is read in there:
+// the console's output code page, or the OEM code page without a console (UTF-8 only when
+// that code page is 65001), without a byte order mark.
 #include <string_view>
 
 #include "common/win32/windows_headers.h"

@@ -1,5 +1,6 @@
 #include "quenvix/win32/win32_program_finder.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "common/program_search.h"
@@ -23,5 +24,13 @@ std::u16string Win32ProgramFinder::FullPath(std::u16string_view path) {
 }
 
 std::u16string Win32ProgramFinder::CurrentFolder() { return Win32SearchFileSystem().CurrentFolder(); }
+
+std::u16string Win32ProgramFinder::SystemFolder() {
+    const std::wstring folder =
+        QueryText([](wchar_t* buffer, DWORD size) { return GetSystemDirectoryW(buffer, size); });
+    // Never a bare "cmd.exe", which would be looked for in the current folder.
+    if (folder.empty()) throw std::runtime_error("GetSystemDirectoryW failed");
+    return ToU16(folder);
+}
 
 }  // namespace quenvix

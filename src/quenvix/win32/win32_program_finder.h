@@ -9,6 +9,7 @@ public:
     std::optional<std::u16string> FindOnSearchPath(std::u16string_view fileName) override;
     std::u16string FullPath(std::u16string_view path) override;
     std::u16string CurrentFolder() override;
+    std::u16string SystemFolder() override;
 };
 
 }  // namespace quenvix

@@ -17,6 +17,7 @@ public:
 // Message boxes titled Quenvix: the error icon for errors, the information icon for help.
 class Win32MessageBoxReporter final : public Reporter {
 public:
+    HelpLayout PreferredHelpLayout() const override { return HelpLayout::OnePerLine; }
     void ShowHelp(std::u16string_view text) override;
     void ReportError(std::u16string_view text) override;
 };

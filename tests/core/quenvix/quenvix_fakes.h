@@ -140,7 +140,8 @@ private:
 class FakeFinder : public ProgramFinder {
 public:
     std::map<std::u16string, std::u16string> onSearchPath{{u"notepad.exe", u"C:\\Windows\\system32\\notepad.exe"},
-                                                          {u"cmd.exe", u"C:\\Windows\\system32\\cmd.exe"}};
+                                                          {u"cmd.exe", u"C:\\Windows\\system32\\cmd.exe"},
+                                                          {u"tool.cmd", u"C:\\Tools\\tool.cmd"}};
     std::vector<std::u16string> searched;
 
     std::optional<std::u16string> FindOnSearchPath(std::u16string_view fileName) override {
@@ -154,6 +155,7 @@ public:
         return u"C:\\cur\\" + std::u16string(path);
     }
     std::u16string CurrentFolder() override { return u"C:\\cur"; }
+    std::u16string SystemFolder() override { return u"C:\\Windows\\system32"; }
 };
 
 // Standard input holding `bytes`, handed out `chunk` bytes a read. Its code page is

@@ -65,10 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
                     u"NotePad",
                     {}},
         RequestCase{"ValuesMayBeginWithASlash",
-                    u"Quenvix /user /wait /password /x /domain /? notepad",
-                    u"/wait",
-                    u"/?",
+                    u"Quenvix /user /x /password /y /domain -z notepad",
                     u"/x",
+                    u"-z",
+                    u"/y",
+                    u"notepad",
+                    {}},
+        RequestCase{"PasswordMayBeASwitchName",
+                    u"Quenvix /password /user /user bob notepad",
+                    u"bob",
+                    std::nullopt,
+                    u"/user",
                     u"notepad",
                     {}},
         RequestCase{"EmptyPasswordIsAPassword",
@@ -136,8 +143,9 @@ TEST(QuenvixRequest, OptionsSetTheirFields) {
 }
 
 TEST(QuenvixRequest, HelpBeforeTheProgramWinsWhateverFollows) {
-    for (const std::u16string_view line : {u"Quenvix /?", u"Quenvix /HELP", u"Quenvix -h", u"Quenvix -H",
-                                           u"Quenvix /user bob /? notepad", u"Quenvix /? /user"}) {
+    for (const std::u16string_view line :
+         {u"Quenvix /?", u"Quenvix /HELP", u"Quenvix -h", u"Quenvix -H", u"Quenvix /user bob /? notepad",
+          u"Quenvix /? /user", u"Quenvix /user /? notepad", u"Quenvix /user bob /dir -H x"}) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(line)));
         EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse(line)));
     }
@@ -190,7 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PasswordWithoutValue", u"Quenvix /user bob /PASSWORD",
                   u"オプション /PASSWORD の後に値がありません。"},
         ErrorCase{"DirWithoutValue", u"Quenvix /user bob /dir", u"オプション /dir の後に値がありません。"},
+        ErrorCase{"UserFollowedByASwitchName", u"Quenvix /user /password pw notepad",
+                  u"オプション /user の後に値がありません。"},
+        ErrorCase{"DomainFollowedByASwitchName", u"Quenvix /user bob /domain /WAIT notepad",
+                  u"オプション /domain の後に値がありません。"},
+        ErrorCase{"DirFollowedByASwitchName", u"Quenvix /dir /user bob notepad",
+                  u"オプション /dir の後に値がありません。"},
         ErrorCase{"EmptyUser", u"Quenvix /user \"\" notepad", u"オプション /user の値が空です。"},
+        ErrorCase{"BlankUser", u"Quenvix /user \" \" notepad", u"オプション /user の値が空です。"},
+        ErrorCase{"BlankDomain", u"Quenvix /user bob /domain \"\t \" notepad", u"オプション /domain の値が空です。"},
+        ErrorCase{"IdeographicSpaceFolder", u"Quenvix /user bob /dir \"\u3000\" notepad",
+                  u"オプション /dir の値が空です。"},
         ErrorCase{"EmptyDomain", u"Quenvix /user bob /domain \"\" notepad", u"オプション /domain の値が空です。"},
         ErrorCase{"MissingUser", u"Quenvix notepad", u"ユーザー名がありません。"},
         ErrorCase{"MissingUserWithOptions", u"Quenvix /wait /password pw notepad", u"ユーザー名がありません。"},
@@ -210,6 +228,28 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PasswordFromInputTwice", u"Quenvix /user bob /passwordstdin /PasswordStdin notepad",
                   u"/PasswordStdin が 2 回指定されています。"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The rest of such a token may be the password itself: only the switch name is named.
+TEST(QuenvixRequest, TokenBeginningWithThePasswordSwitchIsNamedWithoutTheRest) {
+    const struct {
+        std::u16string_view token;
+        std::u16string_view named;
+    } cases[] = {
+        {u"/password:s3cret", u"/password"}, {u"-password=s3cret", u"-password"}, {u"--PassWord=s3cret", u"--PassWord"},
+        {u"/PASSWORDs3cret", u"/PASSWORD"},  {u"-password", u"-password"},        {u"//password s3cret", u"//password"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(c.token)));
+        std::vector<SecretText> arguments;
+        for (const std::u16string_view text : {std::u16string_view(u"Quenvix"), std::u16string_view(u"/user"),
+                                               std::u16string_view(u"bob"), c.token, std::u16string_view(u"notepad")})
+            arguments.emplace_back(text);
+        const QuenvixCommand command = ParseQuenvixArguments(arguments);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->problem, u"不明なオプションです: " + std::u16string(c.named));
+    }
+}
 
 }  // namespace
 }  // namespace quenvix

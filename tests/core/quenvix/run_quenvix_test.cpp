@@ -132,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                   u"Quenvix /user bob cmd /c \"dir /s\" \\\"q\\\" \"\" \"C:\\d \\\\\"",
                   {u"bob", std::nullopt, u"", kLogonWithProfile, u"C:\\Windows\\system32\\cmd.exe",
                    u"cmd /c \"dir /s\" \"\\\"q\\\"\" \"\" \"C:\\d \\\\\"", u"C:\\cur", kUser}},
+        StartCase{"BatchFileOnThePathRunsThroughTheSystemCmd",
+                  u"Quenvix /user bob tool.cmd alpha \"a b\" %PATH% \"x\\\" & calc & \\\"\"",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, u"C:\\Windows\\system32\\cmd.exe",
+                   u"cmd.exe /d /e:ON /v:OFF /c \"\"C:\\Tools\\tool.cmd\" alpha \"a b\" \"%%cd:~,%PATH%%cd:~,%\" "
+                   u"\"x\"\" & calc & \"\"\"\"",
+                   u"C:\\cur", kUser}},
+        StartCase{"BatchFileWithAFolderInAnyCase",
+                  u"Quenvix /user bob \"C:\\My Tools\\build.BAT\"",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, u"C:\\Windows\\system32\\cmd.exe",
+                   u"cmd.exe /d /e:ON /v:OFF /c \"\"C:\\My Tools\\build.BAT\"\"", u"C:\\cur", kUser}},
         StartCase{"PasswordThatLooksLikeASwitch",
                   u"Quenvix /user bob /password /netonly notepad",
                   {u"bob", std::nullopt, u"/netonly", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kUser}}),
@@ -151,6 +161,31 @@ TEST_F(RunQuenvixTest, ProgramMissingFromTheSearchPathIsReportedAndNotStarted) {
     EXPECT_TRUE(Contains(error, u"プログラム「planted.exe」がシステム フォルダーにも PATH にも見つかりません。"));
     EXPECT_TRUE(Contains(error, u".\\planted.exe"));
     EXPECT_TRUE(Contains(error, u"system text 2 (エラー 2)"));
+}
+
+TEST_F(RunQuenvixTest, BatchArgumentThatCannotBePassedIsRefusedBeforeThePasswordOrTheLogon) {
+    console_.canPrompt = true;
+    EXPECT_EQ(Run(u"Quenvix /user bob tool.cmd ok \"line\nbreak\""), kExitUsageError);
+    EXPECT_TRUE(starter_.starts.empty());
+    EXPECT_TRUE(console_.calls.empty());
+    EXPECT_TRUE(Contains(TheError(), u"バッチ ファイルへの引数 2 に改行 (CR、LF) か Ctrl+Z が含まれている"));
+
+    reporter_.errors.clear();
+    EXPECT_EQ(Run(u"Quenvix /user bob C:\\100%\\tool.cmd"), kExitUsageError);
+    EXPECT_TRUE(Contains(TheError(), u"バッチ ファイル「C:\\100%\\tool.cmd」は、パスに % か ^ が含まれている"));
+    EXPECT_TRUE(starter_.starts.empty());
+}
+
+TEST_F(RunQuenvixTest, SystemTextEndingInAFullStopIsFollowedByTheCodeWithoutASpace) {
+    class JapaneseTexts : public FakeSystemTexts {
+    public:
+        std::u16string TextOf(std::uint32_t) override { return u"ユーザー名またはパスワードが正しくありません。"; }
+    } japanese;
+    starter_.succeeds = false;
+    starter_.failureCode = 1326;
+    arguments_ = SplitWindowsArguments(u"Quenvix /user bob notepad");
+    RunQuenvix(arguments_, {starter_, finder_, console_, reporter_, japanese});
+    EXPECT_TRUE(Contains(TheError(), u"正しくありません。(エラー 1326)")) << testing::PrintToString(TheError());
 }
 
 TEST_F(RunQuenvixTest, WaitEndsWithTheProgramsExitCode) {
@@ -179,6 +214,34 @@ TEST_F(RunQuenvixTest, HelpIsShownAndNothingStarted) {
     EXPECT_EQ(reporter_.help.front(), QuenvixHelpText());
     EXPECT_TRUE(reporter_.errors.empty());
     EXPECT_TRUE(starter_.starts.empty());
+}
+
+TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEachOptionOnALineOfItsOwnAndNoPaddedColumns) {
+    class BoxReporter : public FakeReporter {
+    public:
+        HelpLayout PreferredHelpLayout() const override { return HelpLayout::OnePerLine; }
+    } box;
+    arguments_ = SplitWindowsArguments(u"Quenvix /?");
+    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, box, texts_}), kExitStarted);
+    ASSERT_EQ(box.help.size(), 1u);
+    const std::u16string& help = box.help.front();
+    EXPECT_EQ(help, QuenvixHelpText(HelpLayout::OnePerLine));
+    for (const std::u16string_view option :
+         {u"\r\n/user ユーザー名: ログオンするユーザー (", u"\r\n/wait: プログラムの終了を",
+          u"\r\n/?, /help, -h: このヘルプ", u"\r\n1: コマンドラインの誤り"})
+        EXPECT_TRUE(Contains(help, option)) << testing::PrintToString(std::u16string(option));
+    // Blanks only as the indent that begins a line, never to pad out a column.
+    for (std::size_t line = 0; line < help.size();) {
+        const std::size_t end = help.find(u"\r\n", line);
+        const std::u16string_view text = std::u16string_view(help).substr(line, end - line);
+        const std::size_t content = text.find_first_not_of(u' ');
+        if (content != std::u16string_view::npos) {
+            EXPECT_EQ(text.find(u"  ", content), std::u16string_view::npos)
+                << testing::PrintToString(std::u16string(text));
+        }
+        line = end + 2;
+    }
+    EXPECT_NE(QuenvixHelpText(HelpLayout::Columns), help);
 }
 
 TEST_F(RunQuenvixTest, UsageErrorNamesTheProblemThenTheSynopsis) {
@@ -334,6 +397,48 @@ INSTANTIATE_TEST_SUITE_P(
                     5,
                     {u"プログラム「notepad」を「LAB\\bob」として起動できませんでした。", u"system text 5 (エラー 5)"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Every way Quenvix can end without starting, each with the password on its command line
+// somewhere: no message holds it, in whatever spelling it was given.
+TEST_F(RunQuenvixTest, NoMessageOnAnyPathHoldsThePassword) {
+    constexpr std::u16string_view kPassword = u"s3cretPW";
+    const std::u16string tooLong = u"Quenvix /user bob /password s3cretPW notepad " + std::u16string(1100, u'x');
+    const std::u16string_view lines[] = {
+        u"Quenvix /user bob /password s3cretPW /bogus notepad",
+        u"Quenvix /user bob /password:s3cretPW notepad",
+        u"Quenvix /user bob -password=s3cretPW notepad",
+        u"Quenvix /user bob --PASSWORD=s3cretPW notepad",
+        u"Quenvix /user bob /passwords3cretPW notepad",
+        u"Quenvix /user /password s3cretPW notepad",
+        u"Quenvix /user /password:s3cretPW notepad",
+        u"Quenvix /user bob /domain --PASSWORD=s3cretPW notepad",
+        u"Quenvix /domain /password s3cretPW /user bob notepad",
+        u"Quenvix /dir /password s3cretPW /user bob notepad",
+        u"Quenvix /user bob /password s3cretPW /password s3cretPW notepad",
+        u"Quenvix /password s3cretPW /user",
+        u"Quenvix /password s3cretPW notepad",
+        u"Quenvix /password s3cretPW /user bob",
+        u"Quenvix /password s3cretPW /user \" \" notepad",
+        u"Quenvix /password s3cretPW /user A\\B\\c notepad",
+        u"Quenvix /password s3cretPW /user bob@lab /domain LAB notepad",
+        u"Quenvix /user bob /password s3cretPW missing",
+        u"Quenvix /user bob /password s3cretPW tool.cmd \"a\rb\"",
+        u"Quenvix /user bob /password s3cretPW C:\\100%\\tool.cmd",
+        tooLong,
+        u"Quenvix /user bob /password s3cretPW notepad",        // the logon fails
+        u"Quenvix /user bob /password s3cretPW /wait notepad",  // the wait fails
+    };
+    for (const std::u16string_view line : lines) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(line.substr(0, 80))));
+        reporter_.errors.clear();
+        starter_.succeeds = line.find(u"/wait") != std::u16string_view::npos;
+        starter_.waitFails = true;
+        EXPECT_NE(Run(line), kExitStarted);
+        ASSERT_EQ(reporter_.errors.size(), 1u);
+        EXPECT_FALSE(Contains(reporter_.errors.front(), kPassword)) << testing::PrintToString(reporter_.errors.front());
+        EXPECT_TRUE(reporter_.help.empty());
+    }
+}
 
 }  // namespace
 }  // namespace quenvix

@@ -14,7 +14,10 @@
 namespace quenvix::e2e {
 namespace {
 
-bool Has(const std::string& text, std::wstring_view part) { return text.find(Utf8(part)) != std::string::npos; }
+// What Quenvix wrote to a pipe, read as the Japanese prefix's programs read it.
+std::wstring Read(const std::string& bytes) { return Decoded(bytes, kJapaneseCodePage); }
+
+bool Has(const std::string& bytes, std::wstring_view part) { return Read(bytes).find(part) != std::wstring::npos; }
 
 class QuenvixConsole : public testing::Test {
 protected:
@@ -39,15 +42,18 @@ protected:
     std::optional<DWORD> exitCode_;
 };
 
-TEST_F(QuenvixConsole, HelpGoesToStandardOutputAsUtf8AndEndsWithZero) {
+// The console convention: a file or pipe gets the console's (here: the OEM) code page, which
+// is what `type`, `for /f` and PowerShell decode a native program's output with.
+TEST_F(QuenvixConsole, HelpGoesToStandardOutputInTheConsoleCodePageAndEndsWithZero) {
+    ASSERT_EQ(GetOEMCP(), kJapaneseCodePage) << "not the Japanese prefix";
     for (const wchar_t* option : {L"/?", L"/HELP", L"-h"}) {
         SCOPED_TRACE(Utf8(option));
         const QuenvixProcess run = Run(option);
         EXPECT_EQ(exitCode_, 0u);
-        const std::wstring firstLine = L"Quenvix " + std::wstring(L"" QUENVIX_VERSION_TEXT) +
-                                       L": ほかのユーザーとしてプログラムを起動します。\r\n";
-        EXPECT_EQ(run.Output().rfind(Utf8(firstLine), 0), 0u)
-            << "no byte order mark, UTF-8 from the first byte: " << run.Output().substr(0, 40);
+        const std::wstring firstLine =
+            L"Quenvix " + std::wstring(L"" QUENVIX_VERSION_TEXT) + L": 別のユーザーとしてプログラムを起動します。\r\n";
+        EXPECT_EQ(Read(run.Output()).rfind(firstLine, 0), 0u)
+            << "no byte order mark, code page 932 from the first byte: " << Utf8(Read(run.Output()).substr(0, 40));
         for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"終了コード:",
                                     L"  2  ログオンまたは起動の失敗", L"例:"})
             EXPECT_TRUE(Has(run.Output(), part)) << Utf8(part);
@@ -58,29 +64,29 @@ TEST_F(QuenvixConsole, HelpGoesToStandardOutputAsUtf8AndEndsWithZero) {
 TEST_F(QuenvixConsole, UnknownSwitchIsNamedOnStandardErrorAndEndsWithOne) {
     const QuenvixProcess run = Run(L"/user bob /x 1 notepad");
     EXPECT_EQ(exitCode_, 1u);
-    EXPECT_EQ(run.Errors().rfind(Utf8(L"不明なオプションです: /x\r\n\r\n使い方: Quenvix /user"), 0), 0u)
-        << run.Errors();
+    EXPECT_EQ(Read(run.Errors()).rfind(L"不明なオプションです: /x\r\n\r\n使い方: Quenvix /user", 0), 0u)
+        << Utf8(Read(run.Errors()));
     EXPECT_EQ(run.Output(), "");
 }
 
 TEST_F(QuenvixConsole, MissingUserIsAnErrorToo) {
     const QuenvixProcess run = Run(L"notepad");
     EXPECT_EQ(exitCode_, 1u);
-    EXPECT_TRUE(Has(run.Errors(), L"ユーザー名がありません。")) << run.Errors();
+    EXPECT_TRUE(Has(run.Errors(), L"ユーザー名がありません。")) << Utf8(Read(run.Errors()));
 }
 
 TEST_F(QuenvixConsole, RedirectedInputMeansNoPromptAndTheLogonFailureIsReported) {
     const QuenvixProcess run = Run(L"/user bob /domain LAB notepad");
     EXPECT_EQ(exitCode_, 2u);
-    EXPECT_TRUE(Has(run.Errors(), L"「LAB\\bob」としてログオンできませんでした。")) << run.Errors();
-    EXPECT_TRUE(Has(run.Errors(), L"システムは理由を返しませんでした (エラー 0)。")) << run.Errors();
+    EXPECT_TRUE(Has(run.Errors(), L"「LAB\\bob」としてログオンできませんでした。")) << Utf8(Read(run.Errors()));
+    EXPECT_TRUE(Has(run.Errors(), L"システムは理由を返しませんでした (エラー 0)。")) << Utf8(Read(run.Errors()));
     EXPECT_FALSE(Has(run.Errors() + run.Output(), L"パスワード:"));
 }
 
 TEST_F(QuenvixConsole, PasswordIsNeverPrinted) {
     const QuenvixProcess run = Run(L"/user LAB\\bob /password \"Hunter 2\" notepad");
     EXPECT_EQ(exitCode_, 2u);
-    EXPECT_TRUE(Has(run.Errors(), L"としてログオンできませんでした")) << run.Errors();
+    EXPECT_TRUE(Has(run.Errors(), L"としてログオンできませんでした")) << Utf8(Read(run.Errors()));
     EXPECT_FALSE(Has(run.Errors() + run.Output(), L"Hunter"));
 }
 
@@ -89,7 +95,7 @@ TEST_F(QuenvixConsole, ProgramPlantedInTheCurrentFolderIsNotFound) {
     const QuenvixProcess run = Run(L"/user bob planted");
     EXPECT_EQ(exitCode_, 2u);
     EXPECT_TRUE(Has(run.Errors(), L"プログラム「planted.exe」がシステム フォルダーにも PATH にも見つかりません。"))
-        << run.Errors();
+        << Utf8(Read(run.Errors()));
     EXPECT_TRUE(sandbox_.Records().empty()) << "the planted program ran";
 }
 
@@ -97,7 +103,7 @@ TEST_F(QuenvixConsole, CommandLineOverTheCallsLimitIsRefusedWithItsOwnMessage) {
     const QuenvixProcess run = Run(L"/user bob notepad " + std::wstring(1017, L'x'));
     EXPECT_EQ(exitCode_, 2u);
     EXPECT_TRUE(Has(run.Errors(), L"コマンドラインが長すぎるため、起動できませんでした (1,025 文字)。"))
-        << run.Errors();
+        << Utf8(Read(run.Errors()));
 }
 
 }  // namespace

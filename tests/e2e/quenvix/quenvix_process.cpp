@@ -141,4 +141,12 @@ std::string Utf8(std::wstring_view text) {
     return bytes;
 }
 
+std::wstring Decoded(std::string_view bytes, UINT codePage) {
+    if (bytes.empty()) return {};
+    const int size = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
+    return text;
+}
+
 }  // namespace quenvix::e2e

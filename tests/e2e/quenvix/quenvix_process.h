@@ -45,7 +45,14 @@ private:
 // The id of a running process started by `parentId` whose executable is `fileName`.
 std::optional<DWORD> FindChildProcess(DWORD parentId, std::wstring_view fileName);
 
-// UTF-8 of a UTF-16 text, to compare with what Quenvix writes to a pipe.
+// UTF-8 of a UTF-16 text.
 std::string Utf8(std::wstring_view text);
+
+// The code page of the Japanese test prefixes' consoles and OEM: what Quenvix writes to a
+// file or pipe there.
+inline constexpr UINT kJapaneseCodePage = 932;
+
+// `bytes` read in `codePage`.
+std::wstring Decoded(std::string_view bytes, UINT codePage);
 
 }  // namespace quenvix::e2e

@@ -11,18 +11,28 @@
 namespace quenvix {
 namespace {
 
-TEST(WriteText, FileGetsUtf8WithoutByteOrderMark) {
+// In the Japanese prefix the console's code page is 932: a file gets Shift_JIS without a
+// byte order mark, and a character 932 cannot hold comes out as the default character.
+TEST(WriteText, FileGetsTheConsoleCodePageAndUnmappableCharactersAsTheDefault) {
+    const UINT console = GetConsoleOutputCP();
+    ASSERT_EQ(console != 0 ? console : GetOEMCP(), 932u) << "not the Japanese prefix";
     test::TempFolder folder(L"quenvix console text");
     const auto path = folder / L"out.txt";
     const HANDLE file =
         CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    EXPECT_TRUE(WriteText(file, u"パスワード \U0001F511\r\n"));
+    EXPECT_TRUE(WriteText(file, u"パスワード \U0001F511 \u00E9\r\n"));
     CloseHandle(file);
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(), "\xE3\x83\x91\xE3\x82\xB9\xE3\x83\xAF\xE3\x83\xBC\xE3\x83\x89 \xF0\x9F\x94\x91\r\n");
+    const std::string text = bytes.str();
+    const std::string shiftJis = "\x83\x70\x83\x58\x83\x8F\x81\x5B\x83\x68 ";
+    ASSERT_EQ(text.rfind(shiftJis, 0), 0u) << text;
+    const std::string rest = text.substr(shiftJis.size());
+    // The key and e with acute have no place in 932: default characters, never a look-alike.
+    EXPECT_EQ(rest.find_first_not_of("? "), rest.size() - 2) << rest;
+    EXPECT_EQ(rest.substr(rest.size() - 2), "\r\n");
 }
 
 TEST(WriteText, NothingToWriteToIsReported) {
