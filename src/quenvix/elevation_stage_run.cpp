@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "common/text.h"
 #include "quenvix/elevated_launch.h"
 #include "quenvix/elevation_stage.h"
 #include "quenvix/quenvix_error_texts.h"
@@ -32,8 +33,11 @@ std::uint32_t RunElevationStage(std::vector<SecretText>& arguments, ElevationSta
     ElevationResult started = ports.elevator.StartElevated({launch.file, launch.parameters, stage.folder});
     launch.parameters.Wipe();
     if (!started.started) {
+        // A system text may hold an insert for the file ("%1 is not a valid ..."): the program.
         const std::u16string systemText =
-            started.systemCode == 0 ? std::u16string() : ports.systemTexts.TextOf(started.systemCode);
+            started.systemCode == 0
+                ? std::u16string()
+                : FillSystemTextInserts(ports.systemTexts.TextOf(started.systemCode), stage.program);
         ports.reporter.ReportError(ElevationFailureText(stage.program, started.systemCode, systemText));
         return kExitStartFailed;
     }

@@ -128,6 +128,25 @@ std::u16string PromptFailureText(PromptOutcome outcome) {
     return u"パスワードを読み取れませんでした。何も起動していません。";
 }
 
+std::u16string InputPasswordFailureText(InputPasswordOutcome outcome) {
+    switch (outcome) {
+    case InputPasswordOutcome::InputIsConsole:
+        return u"/passwordstdin を指定しましたが、標準入力がコンソールです。入力した文字が見えてしまうため、"
+               u"パスワードを読み取りませんでした。何も起動していません。\r\n"
+               u"パイプかファイルからパスワードを渡すか (例: echo %PW%| Quenvix /user bob /passwordstdin notepad)、"
+               u"/passwordstdin を付けずに起動して、表示されない入力欄に入力してください。";
+    case InputPasswordOutcome::TooLong:
+        return u"標準入力が長すぎるため、パスワードとして読み取りませんでした (256 KiB まで)。何も起動していません。";
+    case InputPasswordOutcome::NotText:
+        return u"標準入力のパスワードを文字として読めませんでした (UTF-8 でも、コンソールのコード ページの文字でも"
+               u"ありません)。何も起動していません。";
+    case InputPasswordOutcome::Read:
+    case InputPasswordOutcome::ReadFailed:
+        break;
+    }
+    return u"標準入力からパスワードを読み取れませんでした。何も起動していません。";
+}
+
 std::u16string WaitFailureText(std::u16string_view program, std::uint32_t systemCode, std::u16string_view systemText) {
     return Compose(Join({u"プログラム", Quoted(program), u"は起動しましたが、終了を待てませんでした。"}), u"",
                    systemCode, systemText);

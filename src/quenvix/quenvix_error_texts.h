@@ -9,6 +9,7 @@
 
 #include "cmdline/batch_command_line.h"
 #include "common/system_error.h"
+#include "quenvix/input_password.h"
 #include "quenvix/password_prompt.h"
 
 namespace quenvix {
@@ -39,6 +40,9 @@ std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view
 
 // The password prompt did not give a password.
 std::u16string PromptFailureText(PromptOutcome outcome);
+
+// /passwordstdin did not give a password.
+std::u16string InputPasswordFailureText(InputPasswordOutcome outcome);
 
 std::u16string WaitFailureText(std::u16string_view program, std::uint32_t systemCode, std::u16string_view systemText);
 

@@ -1,9 +1,11 @@
 #pragma once
 // What Quenvix's run decision needs of the system, as small interfaces: the logon-and-start
 // call, waiting for the started program, finding programs and folders, the console for the
-// password prompt, where help and errors are shown, the system's texts for error codes,
-// and, for /elevate's second stage, the start through the consent prompt. The Win32 adapters are in win32/; the tests'
-// fakes record what they are handed.
+// password prompt, standard input for /passwordstdin, where help and errors are shown, the
+// system's texts for error codes, and, for /elevate's second stage, the start through the
+// consent prompt. The Win32 adapters are in win32/; the tests' fakes record what they are
+// handed.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <string_view>
 
 #include "common/secret_text.h"
+#include "common/standard_input_password.h"
 #include "common/system_error_texts.h"
 
 namespace quenvix {
@@ -87,6 +90,17 @@ public:
     virtual LineResult ReadLine(SecretText& line) = 0;
 };
 
+enum class InputRead { Read, Ended, Failed };
+
+// Standard input, for /passwordstdin; the code page its bytes fall back to.
+class PasswordInput : public CodePageDecoder {
+public:
+    // True when standard input is a console rather than a pipe or file.
+    virtual bool IsConsole() = 0;
+    // Up to `size` bytes into `buffer`, `count` of them; Ended at the end of the input.
+    virtual InputRead Read(char* buffer, std::size_t size, std::size_t& count) = 0;
+};
+
 // Columns: options and meanings side by side, for a console's fixed-width font.
 // OnePerLine: each option with its meaning on a line of its own and no padding, for a
 // message box's proportional font.
@@ -128,6 +142,7 @@ struct QuenvixPorts {
     LogonStarter& starter;
     ProgramFinder& finder;
     PasswordConsole& console;
+    PasswordInput& input;
     Reporter& reporter;
     SystemErrorTexts& systemTexts;
     Elevator& elevator;  // for the second stage of /elevate

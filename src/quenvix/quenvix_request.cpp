@@ -9,7 +9,20 @@
 namespace quenvix {
 namespace {
 
-enum class Switch { User, Password, Domain, Dir, NoProfile, NetOnly, Env, Wait, Elevate, Help, Unknown };
+enum class Switch {
+    User,
+    Password,
+    PasswordFromInput,
+    Domain,
+    Dir,
+    NoProfile,
+    NetOnly,
+    Env,
+    Wait,
+    Elevate,
+    Help,
+    Unknown
+};
 
 struct SwitchName {
     std::u16string_view name;
@@ -17,10 +30,19 @@ struct SwitchName {
 };
 
 constexpr SwitchName kSwitches[] = {
-    {u"/user", Switch::User}, {u"/password", Switch::Password},   {u"/domain", Switch::Domain},
-    {u"/dir", Switch::Dir},   {u"/noprofile", Switch::NoProfile}, {u"/netonly", Switch::NetOnly},
-    {u"/env", Switch::Env},   {u"/wait", Switch::Wait},           {u"/elevate", Switch::Elevate},
-    {u"/?", Switch::Help},    {u"/help", Switch::Help},           {u"-h", Switch::Help},
+    {u"/user", Switch::User},
+    {u"/password", Switch::Password},
+    {u"/passwordstdin", Switch::PasswordFromInput},  // the password on standard input
+    {u"/domain", Switch::Domain},
+    {u"/dir", Switch::Dir},
+    {u"/noprofile", Switch::NoProfile},
+    {u"/netonly", Switch::NetOnly},
+    {u"/env", Switch::Env},
+    {u"/wait", Switch::Wait},
+    {u"/elevate", Switch::Elevate},
+    {u"/?", Switch::Help},
+    {u"/help", Switch::Help},
+    {u"-h", Switch::Help},
 };
 
 Switch Recognise(std::u16string_view token) noexcept {
@@ -103,6 +125,7 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
             if (kind == Switch::Env) request.currentEnvironment = true;
             if (kind == Switch::Wait) request.wait = true;
             if (kind == Switch::Elevate) request.elevate = true;
+            if (kind == Switch::PasswordFromInput) request.passwordFromInput = true;
             continue;
         }
         if (i + 1 == arguments.size())
@@ -127,6 +150,9 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
     }
 
     if (missingValue) return Problem(u"オプション " + *missingValue + u" の後に値がありません。");
+    // The message repeats nothing of the command line, which holds a password here.
+    if (request.password && request.passwordFromInput)
+        return Problem(u"/password と /passwordstdin は一緒には指定できません。どちらか一方にしてください。");
     if (request.user.empty()) return Problem(u"ユーザー名がありません。/user でユーザー名を指定してください。");
     if (request.domain) {
         if (request.user.find_first_of(u"\\@") != std::u16string::npos)

@@ -4,8 +4,11 @@
 #include <string>
 #include <variant>
 
+#include "common/program_search.h"
+#include "common/text.h"
 #include "quenvix/elevation_stage.h"
 #include "quenvix/elevation_stage_run.h"
+#include "quenvix/input_password.h"
 #include "quenvix/password_prompt.h"
 #include "quenvix/program_command.h"
 #include "quenvix/quenvix_error_texts.h"
@@ -78,8 +81,11 @@ public:
         password.Wipe();
         commandLine.Wipe();
         if (!result.program) {
+            // A system text may hold an insert for the file ("%1 is not a valid ..."): what was started.
+            const std::u16string_view file = request_.elevate ? std::u16string_view(application) : request_.program;
             const std::u16string systemText =
-                result.systemCode == 0 ? std::u16string() : ports_.systemTexts.TextOf(result.systemCode);
+                result.systemCode == 0 ? std::u16string()
+                                       : FillSystemTextInserts(ports_.systemTexts.TextOf(result.systemCode), file);
             std::optional<std::u16string> text;
             if (request_.elevate) text = QuenvixNotReachableText(account, application, result.systemCode, systemText);
             if (!text) text = StartFailureText({account, request_.program, folder}, result.systemCode, systemText);
@@ -109,12 +115,21 @@ private:
         return found;
     }
 
-    // The command line's password; else one typed at the console; else the empty one,
-    // which is what the dialog means when it leaves /password out.
+    // The command line's password; else standard input's on /passwordstdin; else one
+    // typed at the console; else the empty one.
     bool ObtainPassword(SecretText& password) {
         if (request_.password) {
             password = std::move(*request_.password);
             request_.password.reset();
+            return true;
+        }
+        if (request_.passwordFromInput) {
+            InputPasswordResult read = ReadPasswordFromInput(ports_.input);
+            if (read.outcome != InputPasswordOutcome::Read) {
+                ports_.reporter.ReportError(InputPasswordFailureText(read.outcome));
+                return false;
+            }
+            password = std::move(read.password);
             return true;
         }
         if (!ports_.console.CanPrompt()) return true;

@@ -14,6 +14,7 @@
 #include "quenvix/win32/win32_elevator.h"
 #include "quenvix/win32/win32_logon_starter.h"
 #include "quenvix/win32/win32_password_console.h"
+#include "quenvix/win32/win32_password_input.h"
 #include "quenvix/win32/win32_program_finder.h"
 #include "quenvix/win32/win32_reporters.h"
 
@@ -47,10 +48,11 @@ int wmain(int argc, wchar_t** argv) {
         quenvix::Win32LogonStarter starter;
         quenvix::Win32ProgramFinder finder;
         quenvix::Win32PasswordConsole console(hidden);
+        quenvix::Win32PasswordInput input;
         quenvix::Win32SystemErrorTexts systemTexts;
         quenvix::Win32Elevator elevator;
         return static_cast<int>(
-            quenvix::RunQuenvix(arguments, {starter, finder, console, reporter, systemTexts, elevator}));
+            quenvix::RunQuenvix(arguments, {starter, finder, console, input, reporter, systemTexts, elevator}));
     } catch (const std::exception&) {
         // Only running out of memory gets here; what failed may hold the password, so
         // the message names nothing of the command line.

@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of what Quenvix's run decision talks to. Each records what it was handed, in
 // plain fields, and answers what the test put into its fields.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -163,6 +164,40 @@ public:
     std::u16string CurrentFolder() override { return u"C:\\cur"; }
     std::u16string SystemFolder() override { return u"C:\\Windows\\system32"; }
     std::u16string OwnExecutable() override { return u"C:\\Program Files\\Quenvix\\Quenvix.exe"; }
+};
+
+// Standard input holding `bytes`, handed out `chunk` bytes a read. Its code page is
+// Latin-1 without 0xFF, which has no character in it.
+class FakePasswordInput : public PasswordInput {
+public:
+    std::string bytes;
+    std::size_t chunk = 7;
+    bool isConsole = false;
+    bool failsAfterFirstRead = false;
+    int reads = 0;
+    std::vector<std::string> codePageDecoded;
+
+    bool IsConsole() override { return isConsole; }
+    InputRead Read(char* buffer, std::size_t size, std::size_t& count) override {
+        count = 0;
+        if (++reads > 1 && failsAfterFirstRead) return InputRead::Failed;
+        if (offset_ == bytes.size()) return InputRead::Ended;
+        count = std::min({size, chunk, bytes.size() - offset_});
+        bytes.copy(buffer, count, offset_);
+        offset_ += count;
+        return InputRead::Read;
+    }
+    bool DecodeCodePage(std::string_view text, SecretText& out) override {
+        codePageDecoded.emplace_back(text);
+        for (const char byte : text) {
+            if (static_cast<unsigned char>(byte) == 0xFF) return false;
+            out.Append(static_cast<char16_t>(static_cast<unsigned char>(byte)));
+        }
+        return true;
+    }
+
+private:
+    std::size_t offset_ = 0;
 };
 
 class FakeReporter : public Reporter {

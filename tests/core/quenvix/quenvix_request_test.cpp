@@ -162,6 +162,25 @@ struct ErrorCase {
 
 class QuenvixUsageErrors : public testing::TestWithParam<ErrorCase> {};
 
+TEST(QuenvixRequest, PasswordFromInputIsAFlagThatTakesNoValue) {
+    const QuenvixCommand command = Parse(u"Quenvix /user bob /PASSWORDSTDIN notepad x");
+    const auto* request = std::get_if<QuenvixRequest>(&command);
+    ASSERT_NE(request, nullptr);
+    EXPECT_TRUE(request->passwordFromInput);
+    EXPECT_FALSE(request->password.has_value());
+    EXPECT_EQ(request->program, u"notepad");
+}
+
+TEST(QuenvixRequest, PasswordGivenTwoWaysIsRefusedWithoutEchoingIt) {
+    for (const std::u16string_view line : {u"Quenvix /user bob /password s3cr3t /passwordstdin notepad",
+                                           u"Quenvix /passwordstdin /user bob /password s3cr3t notepad"}) {
+        const QuenvixCommand command = Parse(line);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->problem.find(u"s3cr3t"), std::u16string::npos);
+    }
+}
+
 TEST_P(QuenvixUsageErrors, NameTheProblem) {
     const QuenvixCommand command = Parse(GetParam().commandLine);
     const auto* error = std::get_if<UsageError>(&command);
@@ -203,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EmptyUserPart", u"Quenvix /user LAB\\ notepad", u"ユーザー名 \"LAB\\\" の形が正しくありません"},
         ErrorCase{"TwoBackslashes", u"Quenvix /user A\\B\\c notepad", u"の形が正しくありません"},
         ErrorCase{"UpnWithoutDomain", u"Quenvix /user bob@ notepad", u"の形が正しくありません"},
-        ErrorCase{"UpnWithoutUser", u"Quenvix /user @lab notepad", u"の形が正しくありません"}),
+        ErrorCase{"UpnWithoutUser", u"Quenvix /user @lab notepad", u"の形が正しくありません"},
+        ErrorCase{"PasswordAndPasswordFromInput", u"Quenvix /user bob /password s3cr3t /passwordstdin notepad",
+                  u"/password と /passwordstdin は一緒には指定できません。"},
+        ErrorCase{"PasswordFromInputTwice", u"Quenvix /user bob /passwordstdin /PasswordStdin notepad",
+                  u"/PasswordStdin が 2 回指定されています。"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The rest of such a token may be the password itself: only the switch name is named.

@@ -19,6 +19,7 @@ using test::FakeConsole;
 using test::FakeElevator;
 using test::FakeFinder;
 using test::FakeLogonStarter;
+using test::FakePasswordInput;
 using test::FakeReporter;
 using test::FakeSystemTexts;
 using test::RecordedStart;
@@ -38,7 +39,7 @@ protected:
         return RunQuenvix(arguments, Ports());
     }
 
-    QuenvixPorts Ports() { return {starter_, finder_, console_, reporter_, texts_, elevator_}; }
+    QuenvixPorts Ports() { return {starter_, finder_, console_, input_, reporter_, texts_, elevator_}; }
 
     RecordedStart TheStart() {
         EXPECT_EQ(starter_.starts.size(), 1u);
@@ -64,6 +65,7 @@ protected:
     FakeLogonStarter starter_;
     FakeFinder finder_;
     FakeConsole console_;
+    FakePasswordInput input_;
     FakeReporter reporter_;
     FakeSystemTexts texts_;
     FakeElevator elevator_;
