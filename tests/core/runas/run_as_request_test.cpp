@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"PasswordWithoutValue", u"Quenvix /user bob /PASSWORD",
                   u"オプション /PASSWORD の後に値がありません。"},
         ErrorCase{"DirWithoutValue", u"Quenvix /user bob /dir", u"オプション /dir の後に値がありません。"},
+        ErrorCase{"EmptyDir", u"Quenvix /user bob /dir \"\" notepad", u"オプション /dir の値が空です。"},
         ErrorCase{"EmptyUser", u"Quenvix /user \"\" notepad", u"オプション /user の値が空です。"},
         ErrorCase{"EmptyDomain", u"Quenvix /user bob /domain \"\" notepad", u"オプション /domain の値が空です。"},
         ErrorCase{"MissingUser", u"Quenvix notepad", u"ユーザー名がありません。"},
@@ -182,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EmptyDomainPart", u"Quenvix /user \\bob notepad", u"ユーザー名 \"\\bob\" の形が正しくありません"},
         ErrorCase{"EmptyUserPart", u"Quenvix /user LAB\\ notepad", u"ユーザー名 \"LAB\\\" の形が正しくありません"},
         ErrorCase{"TwoBackslashes", u"Quenvix /user A\\B\\c notepad", u"の形が正しくありません"},
+        ErrorCase{"DomainUserWithAt", u"Quenvix /user LAB\\bob@x notepad", u"の形が正しくありません"},
+        ErrorCase{"TwoAts", u"Quenvix /user a@b@c notepad", u"の形が正しくありません"},
         ErrorCase{"UpnWithoutDomain", u"Quenvix /user bob@ notepad", u"の形が正しくありません"},
         ErrorCase{"UpnWithoutUser", u"Quenvix /user @lab notepad", u"の形が正しくありません"}),
     [](const auto& row) { return std::string(row.param.name); });
