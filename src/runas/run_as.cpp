@@ -32,39 +32,31 @@ public:
         if (!application) return kExitStartFailed;
         const std::u16string folder =
             request_.workingFolder ? ports_.locator.FullPath(*request_.workingFolder) : ports_.locator.CurrentFolder();
-        SecretText commandLine = ComposeProgramCommandLine(request_.program, request_.programArguments);
-        if (commandLine.Size() > kMaxLogonCommandLine) {
-            ports_.reporter.ReportError(CommandLineTooLongText(commandLine.Size()));
-            return kExitStartFailed;
-        }
-        SecretText password;
-        if (!ObtainPassword(password)) return kExitStartFailed;
+        commandLine_ = ComposeProgramCommandLine(request_.program, request_.programArguments);
+        if (commandLine_.Size() > kMaxLogonCommandLine) return Fail(CommandLineTooLongText(commandLine_.Size()));
+        if (!ObtainPassword()) return kExitStartFailed;
 
         const std::u16string account = AccountOf(request_);
         const LogonStart start{request_.user,
                                request_.domain ? std::optional<std::u16string_view>(*request_.domain) : std::nullopt,
-                               password,
+                               password_,
                                LogonFlagsOf(request_),
                                *application,
                                folder,
                                request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User};
-        LogonStartResult started = ports_.starter.Start(start, commandLine);
-        password.Wipe();
-        commandLine.Wipe();
+        LogonStartResult started = ports_.starter.Start(start, commandLine_);
+        WipeSecrets();
         if (!started.program) {
             const StartContext context{account, request_.program, folder};
             const std::u16string systemText =
                 started.systemCode == 0 ? std::u16string() : ports_.systemTexts.TextOf(started.systemCode);
-            ports_.reporter.ReportError(StartFailureText(context, started.systemCode, systemText));
-            return kExitStartFailed;
+            return Fail(StartFailureText(context, started.systemCode, systemText));
         }
         if (!request_.wait) return kExitStarted;
         const WaitResult waited = started.program->WaitForExit();
-        if (!waited.ended) {
-            ports_.reporter.ReportError(
+        if (!waited.ended)
+            return Fail(
                 WaitFailureText(request_.program, waited.systemCode, ports_.systemTexts.TextOf(waited.systemCode)));
-            return kExitStartFailed;
-        }
         return waited.exitCode;
     }
 
@@ -75,31 +67,46 @@ private:
         if (NamesFolder(request_.program)) return ports_.locator.FullPath(request_.program);
         const std::u16string fileName = WithDefaultExtension(request_.program);
         std::optional<std::u16string> found = ports_.locator.FindOnSearchPath(fileName);
-        if (!found)
-            ports_.reporter.ReportError(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(kErrorFileNotFound)));
+        if (!found) Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(kErrorFileNotFound)));
         return found;
     }
 
     // The command line's password; else one typed at the console; else the empty one,
     // which is what the dialog means when it leaves /password out.
-    bool ObtainPassword(SecretText& password) {
+    bool ObtainPassword() {
         if (request_.password) {
-            password = std::move(*request_.password);
+            password_ = std::move(*request_.password);
             request_.password.reset();
             return true;
         }
         if (!ports_.console.CanPrompt()) return true;
         PromptResult prompted = PromptForPassword(ports_.console);
         if (prompted.outcome != PromptOutcome::Entered) {
-            ports_.reporter.ReportError(PromptFailureText(prompted.outcome));
+            Fail(PromptFailureText(prompted.outcome));
             return false;
         }
-        password = std::move(prompted.password);
+        password_ = std::move(prompted.password);
         return true;
+    }
+
+    // A failure is reported only once the secrets are gone: started hidden, the report is
+    // a message box that may wait for the user indefinitely.
+    std::uint32_t Fail(std::u16string_view text) {
+        WipeSecrets();
+        ports_.reporter.ReportError(text);
+        return kExitStartFailed;
+    }
+
+    void WipeSecrets() noexcept {
+        if (request_.password) request_.password->Wipe();
+        password_.Wipe();
+        commandLine_.Wipe();
     }
 
     RunAsRequest& request_;
     RunAsPorts ports_;
+    SecretText password_;
+    SecretText commandLine_;
 };
 
 }  // namespace
