@@ -10,11 +10,11 @@
 
 #include "fuzz_check.h"
 #include "launch/launch_command.h"
-#include "windows_argv_parser.h"
+#include "parse_windows_arguments.h"
 
 namespace {
 
-using quenvix::test::DoubleQuoteRule;
+using quenvix::DoubleQuoteRule;
 
 // The input is UTF-16LE; U+0000 separates user, password, domain, options and program.
 std::vector<std::u16string> SplitFields(const std::uint8_t* data, std::size_t size) {

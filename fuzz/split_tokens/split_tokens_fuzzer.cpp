@@ -36,9 +36,9 @@ int ErrorNumberOf(const CharSetArgument& value, std::int32_t dimension) {
 void CheckDimensionLength(const CharSetArgument& value, std::int32_t dimension) {
     const auto* array = std::get_if<std::vector<std::u16string>>(&value);
     if (array == nullptr) {
-        QUENVIX_FUZZ_CHECK(ErrorNumberOf(value, dimension) == kErrorTypeMismatch);
+        QUENVIX_FUZZ_CHECK(ErrorNumberOf(value, dimension) == runtime_error::kTypeMismatch);
     } else if (dimension <= 0) {
-        QUENVIX_FUZZ_CHECK(ErrorNumberOf(value, dimension) == kErrorSubscriptOutOfRange);
+        QUENVIX_FUZZ_CHECK(ErrorNumberOf(value, dimension) == runtime_error::kSubscriptOutOfRange);
     } else {
         const std::int32_t expected = dimension == 1 ? static_cast<std::int32_t>(array->size()) : 0;
         QUENVIX_FUZZ_CHECK(DimensionLength(value, dimension) == expected);

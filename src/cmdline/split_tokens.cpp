@@ -30,8 +30,8 @@ enum class ScanState { BetweenTokens, Unquoted, Quoted };
 
 std::int32_t DimensionLength(const CharSetArgument& value, std::int32_t dimension) {
     const auto* array = std::get_if<std::vector<std::u16string>>(&value);
-    if (array == nullptr) throw RuntimeError(kErrorTypeMismatch);
-    if (dimension <= 0) throw RuntimeError(kErrorSubscriptOutOfRange);
+    if (array == nullptr) throw RuntimeError(runtime_error::kTypeMismatch);
+    if (dimension <= 0) throw RuntimeError(runtime_error::kSubscriptOutOfRange);
     if (dimension != 1 || array->size() > static_cast<std::size_t>(kMaxInt32)) return 0;
     return static_cast<std::int32_t>(array->size());
 }

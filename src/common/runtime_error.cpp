@@ -4,15 +4,15 @@ namespace quenvix {
 
 std::u16string_view RuntimeErrorDescription(int number) noexcept {
     switch (number) {
-    case kErrorOutOfMemory:
+    case runtime_error::kOutOfMemory:
         return u"メモリが不足しています。";
-    case kErrorSubscriptOutOfRange:
+    case runtime_error::kSubscriptOutOfRange:
         return u"インデックスが有効範囲にありません。";
-    case kErrorTypeMismatch:
+    case runtime_error::kTypeMismatch:
         return u"型が一致しません。";
-    case kErrorFileNotFound:
+    case runtime_error::kFileNotFound:
         return u"ファイルが見つかりません。";
-    case kErrorInvalidPropertyValue:
+    case runtime_error::kInvalidPropertyValue:
         return u"プロパティの値が不正です。";
     default:
         return {};

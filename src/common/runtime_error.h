@@ -13,11 +13,14 @@
 
 namespace quenvix {
 
-inline constexpr int kErrorOutOfMemory = 7;
-inline constexpr int kErrorSubscriptOutOfRange = 9;
-inline constexpr int kErrorTypeMismatch = 13;
-inline constexpr int kErrorFileNotFound = 53;
-inline constexpr int kErrorInvalidPropertyValue = 380;
+// The numbers of the run-time errors; Windows' error codes are in system_error::.
+namespace runtime_error {
+inline constexpr int kOutOfMemory = 7;
+inline constexpr int kSubscriptOutOfRange = 9;
+inline constexpr int kTypeMismatch = 13;
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kInvalidPropertyValue = 380;
+}  // namespace runtime_error
 
 // The description of one of the numbers above; the empty text for any other.
 std::u16string_view RuntimeErrorDescription(int number) noexcept;

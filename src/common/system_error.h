@@ -8,6 +8,20 @@
 
 namespace quenvix {
 
+// The Windows error codes that the core itself tells apart; the Windows side checks each
+// against <windows.h>. The numbered run-time errors are in runtime_error::.
+namespace system_error {
+inline constexpr std::uint32_t kFileNotFound = 2;
+inline constexpr std::uint32_t kPathNotFound = 3;
+inline constexpr std::uint32_t kDirectory = 267;  // the directory name is invalid
+inline constexpr std::uint32_t kElevationRequired = 740;
+inline constexpr std::uint32_t kServiceDisabled = 1058;
+inline constexpr std::uint32_t kServiceNotActive = 1062;
+inline constexpr std::uint32_t kLogonFailure = 1326;
+inline constexpr std::uint32_t kAccountRestriction = 1327;
+inline constexpr std::uint32_t kLogonTypeNotGranted = 1385;
+}  // namespace system_error
+
 class SystemError : public std::runtime_error {
 public:
     SystemError(const char* operation, std::uint32_t code, std::u16string description)

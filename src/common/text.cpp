@@ -1,5 +1,7 @@
 #include "common/text.h"
 
+#include <cstddef>
+
 namespace quenvix {
 
 std::u16string_view TrimSpaces(std::u16string_view text) noexcept {
@@ -19,6 +21,21 @@ std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from, st
     }
     result.append(text.substr(start));
     return result;
+}
+
+std::u16string NumberText(std::uint64_t value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+std::u16string GroupedNumberText(std::uint64_t value) {
+    const std::u16string digits = NumberText(value);
+    std::u16string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && (digits.size() - i) % 3 == 0) grouped.push_back(u',');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
 }
 
 }  // namespace quenvix

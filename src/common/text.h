@@ -1,5 +1,6 @@
 #pragma once
 // Small text helpers on UTF-16 texts, one code unit a character, exact comparisons.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,11 @@ std::u16string_view TrimSpaces(std::u16string_view text) noexcept;
 // Replaces every occurrence of `from` (non-empty), scanning left to right and never
 // rescanning what was inserted.
 std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from, std::u16string_view to);
+
+// The one way a number becomes text: decimal digits, as in error codes ("1326").
+std::u16string NumberText(std::uint64_t value);
+
+// Digits in groups of three, the way Japanese texts write counts ("32,767").
+std::u16string GroupedNumberText(std::uint64_t value);
 
 }  // namespace quenvix

@@ -3,12 +3,17 @@
 #include <string>
 
 #include "common/text.h"
-#include "dialog/usage_message.h"
+#include "dialog/control_arrays.h"
+#include "dialog/usage_text.h"
 
 namespace quenvix {
 
-RunAsForm::RunAsForm(FormControls& controls, FormHost& host, AccountQueries& account, ProcessStarter& starter)
-    : controls_(controls), host_(host), account_(account), starter_(starter) {}
+RunAsForm::RunAsForm(RunAsFormPorts ports)
+    : controls_(ports.controls),
+      host_(ports.host),
+      account_(ports.account),
+      starter_(ports.starter),
+      systemTexts_(ports.systemTexts) {}
 
 void RunAsForm::Load() {
     ParseLaunchRequest(host_.CommandLineText(), request_);
@@ -32,15 +37,15 @@ void RunAsForm::Load() {
     }
 }
 
-void RunAsForm::ShowUsage() { host_.ShowMessage(UsageMessage(host_.ExecutableName()), MessageStyle::Information); }
+void RunAsForm::ShowUsage() { host_.ShowMessage(UsageText(host_.ExecutableName()), MessageStyle::Information); }
 
 void RunAsForm::OptionClicked(int index) { EnableCredentials(index == 1); }
 
 void RunAsForm::EnableCredentials(bool enabled) {
-    for (int i = 0; i < 3; ++i) controls_.SetEnabled(BoxLabel(i), enabled);
-    for (int i = 0; i < 3; ++i) controls_.SetEnabled(CredentialBox(i), enabled);
+    for (int i = 0; i < kCredentialCount; ++i) controls_.SetEnabled(BoxLabel(i), enabled);
+    for (int i = 0; i < kCredentialCount; ++i) controls_.SetEnabled(CredentialBox(i), enabled);
     const std::uint32_t color = enabled ? kColorWindowBackground : kColorButtonFace;
-    for (int i = 0; i < 3; ++i) controls_.SetBackColor(CredentialBox(i), color);
+    for (int i = 0; i < kCredentialCount; ++i) controls_.SetBackColor(CredentialBox(i), color);
 }
 
 void RunAsForm::BoxMouseDown(int /*index*/) { mouseIsDown_ = true; }

@@ -2,17 +2,14 @@
 // The run-as dialog's logic: start-up, usage message, field behaviour and the launch on
 // OK. It knows the controls only through FormControls, so it runs the same against the
 // Win32 dialog and against the tests' fake.
-#include "account/account_queries.h"
 #include "cmdline/launch_request.h"
-#include "dialog/form_controls.h"
-#include "dialog/form_host.h"
-#include "launch/process_starter.h"
+#include "dialog/run_as_form_ports.h"
 
 namespace quenvix {
 
 class RunAsForm {
 public:
-    RunAsForm(FormControls& controls, FormHost& host, AccountQueries& account, ProcessStarter& starter);
+    explicit RunAsForm(RunAsFormPorts ports);
 
     // Events, one at a time on the user-interface thread.
     void Load();
@@ -37,6 +34,7 @@ private:
     FormHost& host_;
     AccountQueries& account_;
     ProcessStarter& starter_;
+    SystemErrorTexts& systemTexts_;
     LaunchRequest request_;
     bool mouseIsDown_ = false;
     // Set while OK is handled: an OK that arrives meanwhile (from a message loop that a

@@ -5,7 +5,7 @@
 
 #include "common/text.h"
 #include "dialog/run_as_form.h"
-#include "dialog/start_failure_message.h"
+#include "dialog/start_failure_text.h"
 #include "launch/launch_command.h"
 
 namespace quenvix {
@@ -52,16 +52,21 @@ void RunAsForm::LaunchAsEnteredUser() {
     StartAndReport(StartTarget::Quenvix, commandLine, ShowMode::Hidden);
 }
 
-// The command line is wiped as soon as the start returns, before anything is shown.
+// The command line is wiped as soon as the start returns, before anything is shown. A
+// failure names the program (whose command line is the program's own text) or Quenvix,
+// never Quenvix's command line, which may hold a password.
 void RunAsForm::StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode) {
-    try {
-        starter_.Start(target, commandLine, mode);
-    } catch (const StartFailure& failure) {
+    if (commandLine.Size() > kMaxProcessCommandLine) {
         commandLine.Wipe();
-        host_.ShowMessage(StartFailureMessage(target, failure), MessageStyle::Error);
+        host_.ShowMessage(StartFailureText(target, request_.program, CommandLineTooLongReason()), MessageStyle::Error);
         return;
     }
+    const StartResult result = starter_.Start(target, commandLine, mode);
     commandLine.Wipe();
+    if (!result.started) {
+        host_.ShowMessage(StartFailureText(target, request_.program, systemTexts_.TextOf(result.systemCode)),
+                          MessageStyle::Error);
+    }
 }
 
 }  // namespace quenvix

@@ -3,7 +3,7 @@
 // icon, in Japanese. The caller then ends the program.
 #include <exception>
 
-#include "dialog/form_host.h"
+#include "dialog/run_as_form_ports.h"
 
 namespace quenvix {
 

@@ -21,7 +21,7 @@ class DialogEnding : public testing::TestWithParam<EndingCase> {};
 
 TEST_P(DialogEnding, EndsTheProgramAndStartsNothing) {
     const LaunchSandbox sandbox;
-    sandbox.InstallToolBesideQuenvixW();
+    sandbox.InstallStandInBesideQuenvixW();
     DialogProcess dialog = DialogProcess::Start(sandbox.QuenvixWWith(L"/user bob " + sandbox.QuotedProgram()));
     ASSERT_TRUE(dialog.WaitForFocus(control_id::kEnteredUserOption));
 

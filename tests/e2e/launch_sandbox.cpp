@@ -39,20 +39,20 @@ LaunchSandbox::~LaunchSandbox() {
     fs::remove_all(root_, ignored);
 }
 
-void LaunchSandbox::InstallToolBesideQuenvixW() const { CopyRequired(Settings().recorder, ToolPath()); }
+void LaunchSandbox::InstallStandInBesideQuenvixW() const { CopyRequired(Settings().recorder, QuenvixPath()); }
 
-void LaunchSandbox::InstallRealToolBesideQuenvixW() const {
+void LaunchSandbox::InstallQuenvixBesideQuenvixW() const {
     if (Settings().quenvix.empty()) throw std::runtime_error("this test needs --quenvix=PATH");
-    fs::copy_file(Settings().quenvix, ToolPath(), fs::copy_options::overwrite_existing);
+    fs::copy_file(Settings().quenvix, QuenvixPath(), fs::copy_options::overwrite_existing);
 }
 
-void LaunchSandbox::InstallToolInCurrentFolder() const {
+void LaunchSandbox::InstallStandInInCurrentFolder() const {
     CopyRequired(Settings().recorder, root_ / L"current" / L"Quenvix.exe");
 }
 
 std::wstring LaunchSandbox::ProgramPath() const { return (root_ / L"program" / L"program.exe").wstring(); }
 std::wstring LaunchSandbox::QuotedProgram() const { return L"\"" + ProgramPath() + L"\""; }
-std::wstring LaunchSandbox::ToolPath() const { return (root_ / L"app" / L"Quenvix.exe").wstring(); }
+std::wstring LaunchSandbox::QuenvixPath() const { return (root_ / L"app" / L"Quenvix.exe").wstring(); }
 std::wstring LaunchSandbox::MissingProgramPath() const { return (root_ / L"program" / L"missing.exe").wstring(); }
 
 StartOptions LaunchSandbox::QuenvixWWith(std::wstring arguments) const {

@@ -19,16 +19,16 @@ public:
     ~LaunchSandbox();
 
     // The recorder as Quenvix.exe beside QuenvixW.exe.
-    void InstallToolBesideQuenvixW() const;
+    void InstallStandInBesideQuenvixW() const;
     // The real Quenvix.exe beside QuenvixW.exe.
-    void InstallRealToolBesideQuenvixW() const;
+    void InstallQuenvixBesideQuenvixW() const;
     // The recorder as Quenvix.exe in the folder that QuenvixW.exe is started in.
-    void InstallToolInCurrentFolder() const;
+    void InstallStandInInCurrentFolder() const;
 
     // Full path of the program to start (the recorder), in quotes as typed on a command line.
     std::wstring QuotedProgram() const;
     std::wstring ProgramPath() const;
-    std::wstring ToolPath() const;
+    std::wstring QuenvixPath() const;
     std::wstring MissingProgramPath() const;
     // QuenvixW.exe of the sandbox with `arguments`, recording into RecordFile().
     StartOptions QuenvixWWith(std::wstring arguments) const;

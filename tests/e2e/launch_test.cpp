@@ -73,7 +73,7 @@ protected:
     }
 
     void ExpectStartedThroughQuenvix(const recorder::Record& start) {
-        EXPECT_TRUE(SamePath(Wide(start.module), sandbox_.ToolPath())) << Narrow(Wide(start.module));
+        EXPECT_TRUE(SamePath(Wide(start.module), sandbox_.QuenvixPath())) << Narrow(Wide(start.module));
         EXPECT_TRUE(start.usesShowWindow);
         EXPECT_EQ(start.showWindow, SW_HIDE);
     }
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(Launch, CurrentAccountOptionStartsTheProgramShownWhateverTheBoxesHold) {
-    sandbox_.InstallToolBesideQuenvixW();
+    sandbox_.InstallStandInBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user bob /password pw /domain LAB " + sandbox_.QuotedProgram());
     SelectCurrentAccountOption(dialog);
     dialog.Press(VK_RETURN);
@@ -90,26 +90,26 @@ TEST_F(Launch, CurrentAccountOptionStartsTheProgramShownWhateverTheBoxesHold) {
 }
 
 TEST_F(Launch, CurrentUserWithoutDomainStartsTheProgramDirectly) {
-    sandbox_.InstallToolBesideQuenvixW();
+    sandbox_.InstallStandInBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user " + CurrentUser() + L" /password pw " + sandbox_.QuotedProgram());
     dialog.Click(id::kOkButton);
     ExpectStartedDirectly(TheOneStart(dialog));
 }
 
-struct ToolCommandCase {
+struct QuenvixCommandCase {
     const char* name;
     std::wstring optionsBeforeProgram;   // of QuenvixW's command line
     std::wstring typedUser;              // typed over the user box when not empty
     std::wstring expectedBeforeProgram;  // of Quenvix's command line
 };
 
-void PrintTo(const ToolCommandCase& testCase, std::ostream* out) { *out << testCase.name; }
+void PrintTo(const QuenvixCommandCase& testCase, std::ostream* out) { *out << testCase.name; }
 
-class LaunchThroughQuenvix : public Launch, public testing::WithParamInterface<ToolCommandCase> {};
+class LaunchThroughQuenvix : public Launch, public testing::WithParamInterface<QuenvixCommandCase> {};
 
 TEST_P(LaunchThroughQuenvix, StartsQuenvixHiddenWithTheComposedCommandLine) {
-    const ToolCommandCase& command = GetParam();
-    sandbox_.InstallToolBesideQuenvixW();
+    const QuenvixCommandCase& command = GetParam();
+    sandbox_.InstallStandInBesideQuenvixW();
     DialogProcess dialog = StartWith(command.optionsBeforeProgram + L" " + sandbox_.QuotedProgram());
     if (!command.typedUser.empty()) {
         dialog.Press(VK_TAB);
@@ -125,13 +125,14 @@ TEST_P(LaunchThroughQuenvix, StartsQuenvixHiddenWithTheComposedCommandLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, LaunchThroughQuenvix,
-    testing::Values(ToolCommandCase{"UserAndDomain", L"/user bob /domain LAB", L"", L"Quenvix /user bob /domain LAB  "},
-                    ToolCommandCase{"PassedOnOptions", L"/x 1 /user bob", L"", L"Quenvix /user bob  /x 1 "},
-                    ToolCommandCase{"TypedUserIsTrimmed", L"/user alice", L"  bob  ", L"Quenvix /user bob  "}),
+    testing::Values(QuenvixCommandCase{"UserAndDomain", L"/user bob /domain LAB", L"",
+                                       L"Quenvix /user bob /domain LAB  "},
+                    QuenvixCommandCase{"PassedOnOptions", L"/x 1 /user bob", L"", L"Quenvix /user bob  /x 1 "},
+                    QuenvixCommandCase{"TypedUserIsTrimmed", L"/user alice", L"  bob  ", L"Quenvix /user bob  "}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Launch, OtherUserReachesQuenvixAsSeparateArguments) {
-    sandbox_.InstallToolBesideQuenvixW();
+    sandbox_.InstallStandInBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user bob /domain LAB " + sandbox_.QuotedProgram());
     dialog.Press(VK_RETURN);
     EXPECT_EQ(ArgumentsOf(TheOneStart(dialog)),
@@ -142,7 +143,7 @@ TEST_F(Launch, CurrentUserInOtherCaseGoesThroughQuenvix) {
     std::wstring upper = CurrentUser();
     CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
     if (upper == CurrentUser()) GTEST_SKIP() << "the current user name has no lower-case letters";
-    sandbox_.InstallToolBesideQuenvixW();
+    sandbox_.InstallStandInBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user " + upper + L" " + sandbox_.QuotedProgram());
     dialog.Press(VK_RETURN);
     const recorder::Record start = TheOneStart(dialog);
@@ -151,7 +152,7 @@ TEST_F(Launch, CurrentUserInOtherCaseGoesThroughQuenvix) {
 }
 
 TEST_F(Launch, TypedPasswordWithSpaceAndQuoteArrivesAsOneArgument) {
-    sandbox_.InstallToolBesideQuenvixW();
+    sandbox_.InstallStandInBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user bob " + sandbox_.QuotedProgram());
     dialog.Press(VK_TAB);
     dialog.Press(VK_TAB);
@@ -176,7 +177,7 @@ void PrintTo(const EmptyUserCase& testCase, std::ostream* out) { *out << testCas
 class LaunchWithEmptyUser : public Launch, public testing::WithParamInterface<EmptyUserCase> {};
 
 TEST_P(LaunchWithEmptyUser, StartsNothingAndEnds) {
-    sandbox_.InstallToolBesideQuenvixW();
+    sandbox_.InstallStandInBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user bob " + sandbox_.QuotedProgram());
     dialog.Press(VK_TAB);
     ASSERT_TRUE(dialog.WaitForFocus(id::kUserBox));
@@ -194,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, LaunchWithEmptyUser,
 
 struct StartFailureCase {
     const char* name;
-    bool toolBesideQuenvixW;
+    bool standInBesideQuenvixW;
     bool programExists;
     bool currentAccountOption;
     bool userIsCurrentUser;
@@ -206,7 +207,7 @@ class LaunchFailure : public Launch, public testing::WithParamInterface<StartFai
 
 TEST_P(LaunchFailure, ReportsTheErrorAndEnds) {
     const StartFailureCase& failure = GetParam();
-    if (failure.toolBesideQuenvixW) sandbox_.InstallToolBesideQuenvixW();
+    if (failure.standInBesideQuenvixW) sandbox_.InstallStandInBesideQuenvixW();
     const std::wstring program =
         failure.programExists ? sandbox_.QuotedProgram() : L"\"" + sandbox_.MissingProgramPath() + L"\"";
     const std::wstring user = failure.userIsCurrentUser ? CurrentUser() : L"bob /domain LAB";
@@ -219,7 +220,7 @@ TEST_P(LaunchFailure, ReportsTheErrorAndEnds) {
     EXPECT_EQ(box->Icon(), MessageIcon::kError) << NameOf(box->Icon());
     // The start failure's own message, naming what failed, then the system's reason; not
     // the box of an error nobody caught.
-    const std::wstring heading = failure.toolBesideQuenvixW
+    const std::wstring heading = failure.standInBesideQuenvixW
                                      ? L"次のプログラムを起動できませんでした:\r\n" + program + L"\r\n\r\n"
                                      : std::wstring(L"Quenvix を起動できませんでした。\r\n\r\n");
     const std::wstring text = box->Text();
@@ -239,10 +240,10 @@ INSTANTIATE_TEST_SUITE_P(Missing, LaunchFailure,
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Launch, QuenvixOnlyInTheCurrentFolderIsNotRun) {
-    sandbox_.InstallToolInCurrentFolder();
+    sandbox_.InstallStandInInCurrentFolder();
     DialogProcess dialog = StartWith(L"/user bob /domain LAB " + sandbox_.QuotedProgram());
     dialog.Press(VK_RETURN);
-    // Whatever the program reports about the missing tool is acknowledged.
+    // Whatever the program reports about the missing Quenvix is acknowledged.
     WaitUntil([&] {
         if (const auto box = MessageBoxView::Find(dialog.Process().Id())) box->ClickButton(IDOK);
         return !dialog.Process().IsRunning();

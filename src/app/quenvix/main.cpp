@@ -9,20 +9,15 @@
 #include "common/secret_text.h"
 #include "common/win32/dll_search.h"
 #include "common/win32/wide.h"
-#include "common/win32/win32_error.h"
-#include "runas/run_as.h"
-#include "runas/win32/console_password_input.h"
-#include "runas/win32/logon_process_starter.h"
-#include "runas/win32/reporters.h"
-#include "runas/win32/started_hidden.h"
-#include "runas/win32/windows_program_locator.h"
+#include "common/win32/win32_system_error_texts.h"
+#include "quenvix/run_quenvix.h"
+#include "quenvix/win32/started_hidden.h"
+#include "quenvix/win32/win32_logon_starter.h"
+#include "quenvix/win32/win32_password_console.h"
+#include "quenvix/win32/win32_program_finder.h"
+#include "quenvix/win32/win32_reporters.h"
 
 namespace {
-
-class Win32SystemErrorTexts final : public quenvix::SystemErrorTexts {
-public:
-    std::u16string TextOf(std::uint32_t code) override { return quenvix::SystemErrorText(code); }
-};
 
 template <typename Char>
 void WipeEach(int argc, Char** argv) noexcept {
@@ -47,8 +42,8 @@ int wmain(int argc, wchar_t** argv) {
     WipeRuntimeArguments(argc, argv);
 
     const bool hidden = quenvix::WasStartedHidden();
-    quenvix::StandardStreamReporter streams;
-    quenvix::MessageBoxReporter boxes;
+    quenvix::Win32StreamReporter streams;
+    quenvix::Win32MessageBoxReporter boxes;
     quenvix::Reporter& reporter =
         quenvix::ReportsInMessageBoxes(hidden) ? static_cast<quenvix::Reporter&>(boxes) : streams;
     try {
@@ -57,11 +52,11 @@ int wmain(int argc, wchar_t** argv) {
             quenvix::SecretText commandLine{std::u16string_view(quenvix::AsUtf16(GetCommandLineW()))};
             arguments = quenvix::SplitWindowsArguments(commandLine.View());
         }
-        quenvix::LogonProcessStarter starter;
-        quenvix::WindowsProgramLocator locator;
-        quenvix::ConsolePasswordInput console(hidden);
-        Win32SystemErrorTexts systemTexts;
-        return static_cast<int>(quenvix::RunQuenvix(arguments, {starter, locator, console, reporter, systemTexts}));
+        quenvix::Win32LogonStarter starter;
+        quenvix::Win32ProgramFinder finder;
+        quenvix::Win32PasswordConsole console(hidden);
+        quenvix::Win32SystemErrorTexts systemTexts;
+        return static_cast<int>(quenvix::RunQuenvix(arguments, {starter, finder, console, reporter, systemTexts}));
     } catch (const std::exception&) {
         // Only running out of memory gets here; what failed may hold the password, so
         // the message names nothing of the command line.

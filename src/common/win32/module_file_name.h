@@ -1,6 +1,6 @@
 #pragma once
 // The full path of a loaded module's file, for every caller that needs to know where a
-// program lies: the dialog's usage message, the search for the run-as tool, tests and
+// program lies: the dialog's usage message, the search for Quenvix.exe, tests and
 // benchmarks.
 #include <string>
 

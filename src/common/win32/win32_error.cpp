@@ -2,10 +2,24 @@
 
 #include <string>
 
+#include "common/text.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
 
 namespace quenvix {
+
+// The core's names for Windows' error codes are the system's own numbers.
+static_assert(system_error::kFileNotFound == ERROR_FILE_NOT_FOUND);
+static_assert(system_error::kPathNotFound == ERROR_PATH_NOT_FOUND);
+static_assert(system_error::kDirectory == ERROR_DIRECTORY);
+#ifdef ERROR_ELEVATION_REQUIRED  // missing from some SDK headers
+static_assert(system_error::kElevationRequired == ERROR_ELEVATION_REQUIRED);
+#endif
+static_assert(system_error::kServiceDisabled == ERROR_SERVICE_DISABLED);
+static_assert(system_error::kServiceNotActive == ERROR_SERVICE_NOT_ACTIVE);
+static_assert(system_error::kLogonFailure == ERROR_LOGON_FAILURE);
+static_assert(system_error::kAccountRestriction == ERROR_ACCOUNT_RESTRICTION);
+static_assert(system_error::kLogonTypeNotGranted == ERROR_LOGON_TYPE_NOT_GRANTED);
 
 void ThrowLastError(const char* operation) {
     // Read before anything else can change it: building the exception calls the system.
@@ -45,7 +59,7 @@ std::u16string JapaneseTextOf(DWORD code) {
         return u"パラメーターが間違っています。";
     case ERROR_NOT_ENOUGH_MEMORY:
         return u"このコマンドを実行するのに十分な記憶域がありません。";
-    case 740:  // ERROR_ELEVATION_REQUIRED, missing from some SDK headers
+    case system_error::kElevationRequired:
         return u"要求された操作には管理者特権が必要です。";
     default:
         return {};
@@ -58,7 +72,7 @@ std::u16string SystemErrorText(std::uint32_t code) {
     std::u16string text = FormatSystemMessage(code, MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN));
     if (text.empty()) text = JapaneseTextOf(code);
     if (text.empty()) text = FormatSystemMessage(code, 0);
-    if (text.empty()) text = u"エラー " + ToU16(std::to_wstring(code));
+    if (text.empty()) text = u"エラー " + NumberText(code);
     return text;
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/win32/windows_headers.h"
-#include "dialog/form_controls.h"
 #include "dialog/layout_fit.h"
+#include "dialog/run_as_form_ports.h"
 
 namespace quenvix {
 
@@ -18,9 +18,13 @@ struct TwipsRect {
     int height;
 };
 
+// The index of a control that belongs to no control array.
+inline constexpr int kNoIndex = -1;
+
 struct ControlDesign {
     Control control;
-    int id;
+    int id;     // its dialog control identifier (control_ids.h)
+    int index;  // its place in its control array, or kNoIndex
     const wchar_t* windowClass;
     DWORD style;  // besides WS_CHILD | WS_VISIBLE
     DWORD exStyle;
@@ -44,5 +48,12 @@ std::span<const ControlDesign> FormDesign() noexcept;
 
 // The design of one control; every Control has one.
 const ControlDesign& DesignOf(Control control);
+
+// The design of the control with this identifier, or nullptr for any other.
+const ControlDesign* DesignOfId(int id) noexcept;
+
+// The two kinds of control whose arrays the form's events name by index.
+bool IsOptionButton(const ControlDesign& design) noexcept;
+bool IsCredentialBox(const ControlDesign& design) noexcept;
 
 }  // namespace quenvix

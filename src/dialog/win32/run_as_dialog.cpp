@@ -5,13 +5,10 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "common/runtime_error.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "dialog/unhandled_error.h"
-#include "dialog/win32/control_ids.h"
 #include "dialog/win32/dialog_template.h"
 #include "dialog/win32/dpi.h"
 #include "dialog/win32/edit_wipe.h"
@@ -24,13 +21,6 @@ namespace quenvix {
 
 namespace {
 
-constexpr std::array kBoxes{Control::UserBox, Control::PasswordBox, Control::DomainBox};
-constexpr std::array kOptions{Control::CurrentAccountOption, Control::EnteredUserOption};
-
-// Colours with the high bit set name a system colour by its index in the low byte;
-// others are RGB values laid out as a COLORREF.
-constexpr std::uint32_t kSystemColorFlag = 0x80000000;
-
 const wchar_t* ResourceName(int id) noexcept {
     return reinterpret_cast<const wchar_t*>(static_cast<ULONG_PTR>(static_cast<WORD>(id)));
 }
@@ -38,13 +28,12 @@ const wchar_t* ResourceName(int id) noexcept {
 }  // namespace
 
 RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account,
-                         ProcessStarter& starter)
-    : instance_(instance), iconId_(iconId), host_(host), form_(*this, host, account, starter) {
-    for (auto& background : boxBackgrounds_) {
-        background.color = GetSysColor(COLOR_WINDOW);
-        background.brush = GetSysColorBrush(COLOR_WINDOW);
-    }
-}
+                         ProcessStarter& starter, SystemErrorTexts& systemTexts)
+    : instance_(instance),
+      iconId_(iconId),
+      host_(host),
+      controls_([this] { endRequested_ = true; }),
+      form_(RunAsFormPorts{controls_, host, account, starter, systemTexts}) {}
 
 RunAsDialog::~RunAsDialog() {
     if (dialog_ != nullptr) DestroyWindow(dialog_);
@@ -85,76 +74,14 @@ void RunAsDialog::Run() {
     }
 }
 
-// --- FormControls -------------------------------------------------------------------
-
-std::u16string RunAsDialog::Caption(Control control) const {
-    SecretText text = Text(control);
-    return std::u16string(text.View());
-}
-
-void RunAsDialog::SetCaption(Control control, std::u16string_view caption) { SetText(control, caption); }
-
-SecretText RunAsDialog::Text(Control box) const {
-    const HWND window = Item(box);
-    const int length = GetWindowTextLengthW(window);
-    // Read straight into the self-wiping text: the text may be a password.
-    SecretText text;
-    text.Resize(static_cast<std::size_t>(length));
-    const int copied = GetWindowTextW(window, AsWide(text.Data()), length + 1);
-    text.Resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
-}
-
-void RunAsDialog::SetText(Control box, std::u16string_view text) {
-    const std::wstring wide = ToWide(text);
-    if (!SetWindowTextW(Item(box), wide.c_str())) ThrowLastError("SetWindowTextW");
-}
-
-void RunAsDialog::SetEnabled(Control control, bool enabled) { EnableWindow(Item(control), enabled ? TRUE : FALSE); }
-
-void RunAsDialog::SetBackColor(Control box, std::uint32_t color) {
-    const HWND window = Item(box);
-    BoxBackground& background = boxBackgrounds_.at(static_cast<std::size_t>(BoxIndex(window)));
-    if ((color & kSystemColorFlag) != 0) {
-        const int index = static_cast<int>(color & 0xFF);
-        const HBRUSH brush = GetSysColorBrush(index);
-        if (brush == nullptr) throw RuntimeError(kErrorInvalidPropertyValue);
-        background.color = GetSysColor(index);
-        background.brush = brush;
-        background.owned.Reset();
-    } else {
-        UniqueBrush brush(CreateSolidBrush(static_cast<COLORREF>(color)));
-        if (!brush) ThrowLastError("CreateSolidBrush");
-        background.color = static_cast<COLORREF>(color);
-        background.brush = brush.Get();
-        background.owned = std::move(brush);
-    }
-    InvalidateRect(window, nullptr, TRUE);
-}
-
-void RunAsDialog::SetSelStart(Control box, std::int32_t start) {
-    if (start < 0) throw RuntimeError(kErrorInvalidPropertyValue);
-    SendMessageW(Item(box), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start));
-}
-
-void RunAsDialog::SetSelLength(Control box, std::int32_t length) {
-    if (length < 0) throw RuntimeError(kErrorInvalidPropertyValue);
-    const HWND window = Item(box);
-    DWORD start = 0;
-    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    SendMessageW(window, EM_SETSEL, start, static_cast<LPARAM>(start) + length);
-}
-
-bool RunAsDialog::Value(Control option) const { return SendMessageW(Item(option), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-void RunAsDialog::Unload() { endRequested_ = true; }
-
 // --- Messages -------------------------------------------------------------------------
 
 INT_PTR CALLBACK RunAsDialog::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        reinterpret_cast<RunAsDialog*>(lParam)->dialog_ = dialog;
+        auto* const created = reinterpret_cast<RunAsDialog*>(lParam);
+        created->dialog_ = dialog;
+        created->controls_.Attach(dialog);
     }
     auto* const form = reinterpret_cast<RunAsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (form == nullptr) return FALSE;
@@ -211,7 +138,8 @@ INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:  // also sent by a disabled edit
-        return OnControlColor(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam));
+        return reinterpret_cast<INT_PTR>(
+            controls_.BoxBrush(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)));
     case WM_DPICHANGED:
         OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return TRUE;
@@ -226,6 +154,7 @@ INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return FALSE;
     case WM_NCDESTROY:
         host_.SetMessageOwner(nullptr);
+        controls_.Attach(nullptr);
         dialog_ = nullptr;
         return FALSE;
     default:
@@ -241,26 +170,26 @@ void RunAsDialog::OnInitDialog() {
     font_ = CreateFormFont(dpi_);
     CreateControls();
     ApplyIcon();
-    SendMessageW(dialog_, DM_SETDEFID, control_id::kOkButton, 0);
+    SendMessageW(dialog_, DM_SETDEFID, static_cast<WPARAM>(DesignOf(Control::OkButton).id), 0);
     Raise([this] { form_.Load(); });
     // Laid out once Load has put the account's name into the captions it is measured with.
     if (!endRequested_) LayOut();
 }
 
 void RunAsDialog::OnCommand(int id, int code) {
-    if (id == control_id::kOkButton && code == BN_CLICKED) {
+    const ControlDesign* design = DesignOfId(id);
+    if (design == nullptr) return;
+    const int index = design->index;
+    if (design->control == Control::OkButton && code == BN_CLICKED) {
         Raise([this] { form_.OkClicked(); });
-    } else if (id == control_id::kCancelButton && code == BN_CLICKED) {
+    } else if (design->control == Control::CancelButton && code == BN_CLICKED) {
         Raise([this] { form_.CancelClicked(); });
-    } else if ((id == control_id::kCurrentAccountOption || id == control_id::kEnteredUserOption) &&
-               code == BN_CLICKED) {
+    } else if (IsOptionButton(*design) && code == BN_CLICKED) {
         // Selecting by arrow key may report the click before the button is checked.
-        CheckRadioButton(dialog_, control_id::kCurrentAccountOption, control_id::kEnteredUserOption, id);
+        SelectOption(design->control);
         MoveTabStopToSelectedOption();
-        const int index = id - control_id::kCurrentAccountOption;
         Raise([this, index] { form_.OptionClicked(index); });
-    } else if (id >= control_id::kUserBox && id <= control_id::kDomainBox && code == EN_SETFOCUS) {
-        const int index = id - control_id::kUserBox;
+    } else if (IsCredentialBox(*design) && code == EN_SETFOCUS) {
         Raise([this, index] { form_.BoxGotFocus(index); });
     }
 }
@@ -276,46 +205,40 @@ void RunAsDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
 
 void RunAsDialog::OnDestroy() noexcept {
     // The password box holds a secret: leave nothing in it.
-    WipeEditText(GetDlgItem(dialog_, control_id::kPasswordBox));
+    WipeEditText(GetDlgItem(dialog_, DesignOf(Control::PasswordBox).id));
     // Take the font and the icon off the controls before they are destroyed.
     for (const auto& design : FormDesign()) {
         SendMessageW(GetDlgItem(dialog_, design.id), WM_SETFONT, 0, FALSE);
     }
-    SendMessageW(GetDlgItem(dialog_, control_id::kAppIcon), STM_SETICON, 0, 0);
+    SendMessageW(GetDlgItem(dialog_, DesignOf(Control::AppIcon).id), STM_SETICON, 0, 0);
     font_.Reset();
     icon_.Reset();
-}
-
-INT_PTR RunAsDialog::OnControlColor(HWND control, HDC dc) const {
-    const int index = BoxIndex(control);
-    if (index < 0) return FALSE;
-    const BoxBackground& background = boxBackgrounds_[static_cast<std::size_t>(index)];
-    SetBkColor(dc, background.color);
-    return reinterpret_cast<INT_PTR>(background.brush);
 }
 
 // --- Building and laying out ------------------------------------------------------------
 
 void RunAsDialog::CreateControls() {
     CreateFormControls(dialog_, instance_, dpi_, font_.Get());
-    for (std::size_t index = 0; index < kBoxes.size(); ++index) {
-        const HWND box = Item(kBoxes[index]);
+    for (const auto& design : FormDesign()) {
+        if (!IsCredentialBox(design)) continue;
+        const HWND box = controls_.Item(design.control);
         SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the edit can hold
-        if (!SetWindowSubclass(box, &TextBoxProcedure, index, reinterpret_cast<DWORD_PTR>(this))) {
+        if (!SetWindowSubclass(box, &TextBoxProcedure, static_cast<UINT_PTR>(design.index),
+                               reinterpret_cast<DWORD_PTR>(this))) {
             ThrowLastError("SetWindowSubclass");
         }
     }
-    const HWND password = Item(Control::PasswordBox);
+    const HWND password = controls_.Item(Control::PasswordBox);
     SendMessageW(password, EM_SETPASSWORDCHAR, L'*', 0);
     ImmAssociateContext(password, nullptr);  // no input method for a password
-    SendMessageW(Item(Control::EnteredUserOption), BM_SETCHECK, BST_CHECKED, 0);
+    SelectOption(Control::EnteredUserOption);
     MoveTabStopToSelectedOption();
 }
 
 void RunAsDialog::ApplyFont() {
     UniqueFont font = CreateFormFont(dpi_);
     for (const auto& design : FormDesign()) {
-        SendMessageW(Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+        SendMessageW(controls_.Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
     }
     font_ = std::move(font);  // the old font is on no control any more
 }
@@ -325,7 +248,7 @@ void RunAsDialog::ApplyIcon() {
     UniqueIcon icon(static_cast<HICON>(
         LoadImageW(instance_, ResourceName(iconId_), IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR)));
     if (!icon) ThrowLastError("LoadImageW");
-    SendMessageW(Item(Control::AppIcon), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
+    SendMessageW(controls_.Item(Control::AppIcon), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
     icon_ = std::move(icon);
 }
 
@@ -336,18 +259,29 @@ void RunAsDialog::LayOut() {
 
 void RunAsDialog::Show() {
     HWND selected = nullptr;
-    for (const Control option : kOptions) {
-        if (Value(option)) selected = Item(option);
+    for (const auto& design : FormDesign()) {
+        if (IsOptionButton(design) && controls_.Value(design.control)) selected = controls_.Item(design.control);
     }
     ShowFormCentred(dialog_, selected);
     host_.SetMessageOwner(dialog_);
 }
 
+// Checks `selected` and clears the other option buttons.
+void RunAsDialog::SelectOption(Control selected) {
+    for (const auto& design : FormDesign()) {
+        if (!IsOptionButton(design)) continue;
+        const WPARAM check = design.control == selected ? BST_CHECKED : BST_UNCHECKED;
+        SendMessageW(controls_.Item(design.control), BM_SETCHECK, check, 0);
+    }
+}
+
 void RunAsDialog::MoveTabStopToSelectedOption() {
-    for (const Control option : kOptions) {
-        const HWND button = Item(option);
+    for (const auto& design : FormDesign()) {
+        if (!IsOptionButton(design)) continue;
+        const HWND button = controls_.Item(design.control);
         const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
-        const LONG_PTR wanted = Value(option) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        const LONG_PTR wanted =
+            controls_.Value(design.control) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
         if (wanted != style) SetWindowLongPtrW(button, GWL_STYLE, wanted);
     }
 }
@@ -385,19 +319,6 @@ void RunAsDialog::Fail(const std::exception& error) noexcept {
 
 void RunAsDialog::EndIfRequested() noexcept {
     if (endRequested_ && !initialising_ && dialog_ != nullptr) DestroyWindow(dialog_);
-}
-
-HWND RunAsDialog::Item(Control control) const {
-    const HWND window = GetDlgItem(dialog_, DesignOf(control).id);
-    if (window == nullptr) ThrowLastError("GetDlgItem");
-    return window;
-}
-
-int RunAsDialog::BoxIndex(HWND window) const noexcept {
-    const int id = GetDlgCtrlID(window);
-    return id >= control_id::kUserBox && id <= control_id::kDomainBox && GetParent(window) == dialog_
-               ? id - control_id::kUserBox
-               : -1;
 }
 
 }  // namespace quenvix

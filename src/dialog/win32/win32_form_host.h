@@ -2,7 +2,7 @@
 // The platform services of the dialog on Windows: the process command line, the
 // executable's name and the message box.
 #include "common/win32/windows_headers.h"
-#include "dialog/form_host.h"
+#include "dialog/run_as_form_ports.h"
 
 namespace quenvix {
 

@@ -1,15 +1,12 @@
 #pragma once
-// Starts processes with CreateProcessW; the run-as tool by the full path it finds itself.
-#include "launch/process_starter.h"
+// Starts processes with CreateProcessW; Quenvix by the full path it finds itself.
+#include "dialog/run_as_form_ports.h"
 
 namespace quenvix {
 
-// The longest command line CreateProcessW takes, without its terminating NUL.
-inline constexpr std::size_t kMaxCommandLineUnits = 32766;
-
 class Win32ProcessStarter final : public ProcessStarter {
 public:
-    void Start(StartTarget target, SecretText& commandLine, ShowMode mode) override;
+    StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) override;
 };
 
 }  // namespace quenvix

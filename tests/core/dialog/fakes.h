@@ -1,7 +1,7 @@
 #pragma once
-// Fakes of the dialog's surroundings: the controls, the host, the account queries and
-// the process starter. Each keeps plain fields that tests set and read, and records what
-// was asked of it, in order.
+// Fakes of the dialog's surroundings: the controls, the host, the account queries, the
+// process starter and the system's texts. Each keeps plain fields that tests set and
+// read, and records what was asked of it, in order.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "account/account_queries.h"
-#include "dialog/form_controls.h"
-#include "dialog/form_host.h"
+#include "../common/fake_system_texts.h"
+#include "dialog/control_arrays.h"
 #include "dialog/run_as_form.h"
-#include "launch/process_starter.h"
+#include "dialog/run_as_form_ports.h"
 
 namespace quenvix::test {
 
@@ -205,27 +204,29 @@ public:
         ShowMode mode;
     };
     std::vector<StartRecord> starts;
-    // When set, every start is recorded and then fails with this.
-    std::optional<StartFailure> failure;
+    // When set, every start is recorded and then fails with this system code.
+    std::optional<std::uint32_t> failureCode;
     std::function<void()> whileStarting;  // runs inside Start when set
     // The caller's own buffer of the last start, to look at after the start returned.
     std::u16string_view handed;
 
-    void Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
+    StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
         starts.push_back({target, std::u16string(commandLine.View()), mode});
         handed = commandLine.View();
         if (whileStarting) whileStarting();
-        if (failure) throw *failure;
+        if (failureCode) return {false, *failureCode};
+        return {true, 0};
     }
 };
 
-// The dialog with all four fakes around it.
+// The dialog with all the fakes around it.
 struct DialogHarness {
     FakeControls controls;
     FakeFormHost host;
     FakeAccount account;
     FakeStarter starter;
-    RunAsForm form{controls, host, account, starter};
+    FakeSystemTexts systemTexts;
+    RunAsForm form{RunAsFormPorts{controls, host, account, starter, systemTexts}};
 
     // Loads the form from `commandLine`, then forgets what loading asked, so that a test
     // sees only what its own events do.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fakes.h"
+#include "launch/launch_command.h"
 
 namespace quenvix::test {
 namespace {
@@ -138,14 +139,11 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
     const struct {
         int option;
         std::u16string_view user;
-        std::u16string_view what;
         std::u16string_view message;
     } cases[] = {
-        {0, u"bob", u"notepad",
-         u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
-        {1, u"alice", u"notepad",
-         u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
-        {1, u"bob", u"Quenvix", u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。"},
+        {0, u"bob", u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
+        {1, u"alice", u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
+        {1, u"bob", u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.user)));
@@ -154,16 +152,58 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
         fresh.controls.Select(c.option);
         fresh.controls.texts[Control::UserBox] = c.user;
         fresh.controls.texts[Control::PasswordBox] = u"hunter2";
-        fresh.starter.failure.emplace(std::u16string(c.what), 2U, u"指定されたファイルが見つかりません。");
+        fresh.starter.failureCode = 2;
+        fresh.systemTexts.texts[2] = u"指定されたファイルが見つかりません。";
 
         fresh.form.OkClicked();
 
         ASSERT_EQ(fresh.starter.starts.size(), 1U);
+        EXPECT_EQ(fresh.systemTexts.asked, (std::vector<std::uint32_t>{2}));
         ASSERT_EQ(fresh.host.messages.size(), 1U);
         EXPECT_EQ(fresh.host.messages[0].text, c.message);
         EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Error);
         EXPECT_EQ(fresh.host.messages[0].text.find(u"hunter2"), std::u16string::npos);
         EXPECT_EQ(fresh.controls.unloadCount, 1);
+    }
+}
+
+// Longer than a process start takes: refused before any start, with words of its own (the
+// system's text for the code would speak of a file name).
+TEST_F(RunAsFormLaunch, OverLongCommandLineIsRefusedBeforeAnyStart) {
+    const std::u16string reason =
+        u"コマンドラインが長すぎます。Windows が受け付けるのは 32,767 文字 (終端の NUL を含む) までです。";
+    const std::u16string longest(kMaxProcessCommandLine, u'x');
+    const std::u16string overLong(kMaxProcessCommandLine + 1, u'x');
+    const struct {
+        const char* name;
+        int option;
+        std::u16string commandLine;
+        std::u16string message;  // empty: started
+    } cases[] = {
+        {"longest program", 0, longest, u""},
+        {"program", 0, overLong, u"次のプログラムを起動できませんでした:\r\n" + overLong + u"\r\n\r\n" + reason},
+        // Never named by its command line: that holds the password.
+        {"Quenvix", 1, u"/password secret " + longest, u"Quenvix を起動できませんでした。\r\n\r\n" + reason},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogHarness fresh;
+        fresh.LoadWith(c.commandLine);
+        fresh.controls.Select(c.option);
+        fresh.controls.texts[Control::UserBox] = u"bob";
+
+        fresh.form.OkClicked();
+
+        EXPECT_EQ(fresh.controls.unloadCount, 1);
+        if (c.message.empty()) {
+            EXPECT_EQ(fresh.starter.starts.size(), 1U);
+            EXPECT_TRUE(fresh.host.messages.empty());
+            continue;
+        }
+        EXPECT_TRUE(fresh.starter.starts.empty());
+        ASSERT_EQ(fresh.host.messages.size(), 1U);
+        EXPECT_EQ(fresh.host.messages[0].text, c.message);
+        EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Error);
     }
 }
 
@@ -191,7 +231,7 @@ TEST_F(RunAsFormLaunch, FailedStartsCommandLineIsWipedBeforeTheMessageShows) {
         DialogHarness fresh;
         fresh.LoadWith(u"/user bob /password hunter2 notepad");
         fresh.controls.Select(option);
-        fresh.starter.failure.emplace(u"notepad", 2U, u"指定されたファイルが見つかりません。");
+        fresh.starter.failureCode = 2;
         std::u16string handedWhileShowing;
         fresh.host.whileShowing = [&] { handedWhileShowing = fresh.starter.handed; };
 

@@ -16,9 +16,9 @@ namespace {
 class ReenteringStarter : public FakeStarter {
 public:
     std::function<void()> during;
-    void Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
+    StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
         if (auto again = std::exchange(during, nullptr)) again();
-        FakeStarter::Start(target, commandLine, mode);
+        return FakeStarter::Start(target, commandLine, mode);
     }
 };
 
@@ -49,13 +49,14 @@ TEST_P(RunAsFormReentry, SecondOkDuringTheFirstStartsNothing) {
     ReenteringHost host;
     FakeAccount account;
     ReenteringStarter starter;
-    RunAsForm form(controls, host, account, starter);
+    FakeSystemTexts systemTexts;
+    RunAsForm form(RunAsFormPorts{controls, host, account, starter, systemTexts});
     host.commandLine = u"/user bob /password pw notepad";
     form.Load();
     controls.texts[Control::UserBox] = c.user;
     controls.Select(c.option);
     if (c.startFails) {
-        starter.failure.emplace(u"notepad", 2, u"reason");
+        starter.failureCode = 2;
         host.during = [&form] { form.OkClicked(); };
     } else {
         starter.during = [&form] { form.OkClicked(); };

@@ -19,7 +19,7 @@
 #include "driver/dialog_process.h"
 #include "driver/e2e_settings.h"
 #include "driver/message_box_view.h"
-#include "tool/tool_process.h"
+#include "quenvix/quenvix_process.h"
 
 namespace quenvix::e2e {
 namespace {
@@ -69,17 +69,17 @@ TEST_F(LateLoads, QuenvixWWhileItsDialogIsShownLoadsNoneOfThem) {
 TEST_F(LateLoads, QuenvixWhileItsErrorBoxWaitsLoadsNoneOfThem) {
     const PlantedDllFolder folder(Settings().quenvix, L"Quenvix.exe", Settings().plantedDll, NativeFirstDllNames());
     try {
-        ToolStart start;
+        QuenvixStart start;
         start.executable = folder.PathOf(L"Quenvix.exe");
         start.arguments = L"/user bob /password secret cmd.exe";
         start.hidden = true;
         start.currentDirectory = folder.PathOf(L"");
-        ToolProcess tool = ToolProcess::Start(start);
-        const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(tool.Id(), kDefaultTimeout, L"Quenvix");
+        QuenvixProcess run = QuenvixProcess::Start(start);
+        const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(run.Id(), kDefaultTimeout, L"Quenvix");
         ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
-        LoadByNameInside(tool.Id(), kPlantedName);
+        LoadByNameInside(run.Id(), kPlantedName);
         box->ClickButton(IDOK);
-        EXPECT_EQ(tool.WaitForExit(), 2u);
+        EXPECT_EQ(run.WaitForExit(), 2u);
     } catch (const std::runtime_error& error) {
         ADD_FAILURE() << error.what();
     }

@@ -11,7 +11,7 @@
 #include "dll_planting/planted_dll_folder.h"
 #include "driver/e2e_settings.h"
 #include "driver/message_box_view.h"
-#include "tool/tool_process.h"
+#include "quenvix/quenvix_process.h"
 
 namespace quenvix::e2e {
 namespace {
@@ -23,13 +23,13 @@ protected:
             << "QUENVIX_WINE_DLL_OVERRIDES names no DLL to load native first: the test would prove nothing";
     }
 
-    ToolProcess Start(const std::wstring& arguments, bool hidden) const {
-        ToolStart start;
+    QuenvixProcess Start(const std::wstring& arguments, bool hidden) const {
+        QuenvixStart start;
         start.executable = folder_.PathOf(L"Quenvix.exe");
         start.arguments = arguments;
         start.hidden = hidden;
         start.currentDirectory = folder_.PathOf(L"");
-        return ToolProcess::Start(start);
+        return QuenvixProcess::Start(start);
     }
 
     PlantedDllFolder folder_{Settings().quenvix, L"Quenvix.exe", Settings().plantedDll, NativeFirstDllNames()};
@@ -37,10 +37,10 @@ protected:
 
 TEST_F(QuenvixBesidePlantedDlls, HelpAndAFailedLogonLoadNoneOfThem) {
     try {
-        ToolProcess help = Start(L"/?", false);
+        QuenvixProcess help = Start(L"/?", false);
         EXPECT_EQ(help.WaitForExit(), 0u);
         // Wine's logon call always fails; the way to the failure message is what counts.
-        ToolProcess logon = Start(L"/user bob /password secret cmd.exe /c exit", false);
+        QuenvixProcess logon = Start(L"/user bob /password secret cmd.exe /c exit", false);
         EXPECT_EQ(logon.WaitForExit(), 2u);
     } catch (const std::runtime_error& error) {
         ADD_FAILURE() << error.what();
@@ -50,11 +50,11 @@ TEST_F(QuenvixBesidePlantedDlls, HelpAndAFailedLogonLoadNoneOfThem) {
 
 TEST_F(QuenvixBesidePlantedDlls, ErrorBoxOfAHiddenStartLoadsNoneOfThem) {
     try {
-        ToolProcess tool = Start(L"/user bob /password secret cmd.exe", true);
-        const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(tool.Id(), kDefaultTimeout, L"Quenvix");
+        QuenvixProcess run = Start(L"/user bob /password secret cmd.exe", true);
+        const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(run.Id(), kDefaultTimeout, L"Quenvix");
         EXPECT_TRUE(box.has_value()) << "no message box titled Quenvix";
         if (box) box->ClickButton(IDOK);
-        EXPECT_EQ(tool.WaitForExit(), 2u);
+        EXPECT_EQ(run.WaitForExit(), 2u);
     } catch (const std::runtime_error& error) {
         ADD_FAILURE() << error.what();
     }

@@ -29,7 +29,7 @@ std::vector<std::wstring> ArgumentsOf(const recorder::Record& record) {
 
 class HostileLaunch {
 protected:
-    HostileLaunch() { sandbox_.InstallToolBesideQuenvixW(); }
+    HostileLaunch() { sandbox_.InstallStandInBesideQuenvixW(); }
 
     DialogProcess StartWith(const std::wstring& arguments) const {
         DialogProcess dialog = DialogProcess::Start(sandbox_.QuenvixWWith(arguments));
@@ -68,7 +68,7 @@ protected:
             ADD_FAILURE() << "expected one recorded start, got " << records.size();
             return std::nullopt;
         }
-        EXPECT_TRUE(SamePath(Wide(records.front().module), sandbox_.ToolPath()))
+        EXPECT_TRUE(SamePath(Wide(records.front().module), sandbox_.QuenvixPath()))
             << Narrow(Wide(records.front().module));
         EXPECT_EQ(records.front().showWindow, SW_HIDE);
         return records.front();

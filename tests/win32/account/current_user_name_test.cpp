@@ -1,11 +1,11 @@
-#include "account/win32/windows_account.h"
+#include "account/win32/win32_account_queries.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "../launch/launch_test_support.h"
+#include "../test_support.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
 
@@ -22,7 +22,7 @@ std::u16string UserNameFromGetUserName() {
 TEST(CurrentUserName, IsTheNameTheSystemReportsWithNothingAfterIt) {
     const std::u16string expected = UserNameFromGetUserName();
     ASSERT_FALSE(expected.empty());
-    const std::u16string name = WindowsAccount().CurrentUserName();
+    const std::u16string name = Win32AccountQueries().CurrentUserName();
     EXPECT_EQ(name, expected);
     EXPECT_EQ(name.find(u'\0'), std::u16string::npos);
 }
@@ -30,9 +30,9 @@ TEST(CurrentUserName, IsTheNameTheSystemReportsWithNothingAfterIt) {
 // Wine's answer follows the WINEUSERNAME variable, so the name can change between two
 // questions to one account object; a kept answer would not.
 TEST(CurrentUserName, AsksAnewEachTime) {
-    WindowsAccount account;
+    Win32AccountQueries account;
     ASSERT_FALSE(account.CurrentUserName().empty());
-    const launch_test::ScopedEnvironment renamed(L"WINEUSERNAME", L"quenvix-renamed");
+    const test::ScopedEnvironment renamed(L"WINEUSERNAME", L"quenvix-renamed");
     if (UserNameFromGetUserName() != u"quenvix-renamed") GTEST_SKIP() << "the system's user name follows no variable";
     EXPECT_EQ(account.CurrentUserName(), u"quenvix-renamed");
 }
@@ -42,7 +42,7 @@ TEST(CurrentUserName, AsksAnewEachTime) {
 TEST(CurrentUserName, DoubleByteNameArrivesWhole) {
     const wchar_t* expected = _wgetenv(L"QUENVIX_EXPECTED_USER");
     if (expected == nullptr) GTEST_SKIP() << "only in the test entry that sets QUENVIX_EXPECTED_USER";
-    EXPECT_EQ(WindowsAccount().CurrentUserName(), ToU16(expected));
+    EXPECT_EQ(Win32AccountQueries().CurrentUserName(), ToU16(expected));
 }
 
 }  // namespace

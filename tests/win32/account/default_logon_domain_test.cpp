@@ -1,4 +1,4 @@
-#include "account/win32/windows_account.h"
+#include "account/win32/win32_account_queries.h"
 
 #include <gtest/gtest.h>
 
@@ -67,16 +67,16 @@ private:
 
 TEST_F(DefaultLogonDomainTest, AbsentValueIsEmpty) {
     Remove();
-    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), u"");
+    EXPECT_EQ(Win32AccountQueries().DefaultLogonDomain(), u"");
 }
 
 TEST_F(DefaultLogonDomainTest, SeesAChangeBetweenTwoCalls) {
     SetText(u"LAB");
-    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), u"LAB");
+    EXPECT_EQ(Win32AccountQueries().DefaultLogonDomain(), u"LAB");
     SetText(u"営業部");
-    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), u"営業部");
+    EXPECT_EQ(Win32AccountQueries().DefaultLogonDomain(), u"営業部");
     Remove();
-    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), u"");
+    EXPECT_EQ(Win32AccountQueries().DefaultLogonDomain(), u"");
 }
 
 struct StoredValue {
@@ -90,7 +90,7 @@ class DefaultLogonDomainValueTest : public DefaultLogonDomainTest, public ::test
 
 TEST_P(DefaultLogonDomainValueTest, ReadsTheValueAsText) {
     Set(GetParam().type, GetParam().bytes);
-    EXPECT_EQ(WindowsAccount().DefaultLogonDomain(), GetParam().expected);
+    EXPECT_EQ(Win32AccountQueries().DefaultLogonDomain(), GetParam().expected);
 }
 
 std::vector<BYTE> DwordBytes(std::uint32_t value) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+
+#include "dialog/control_arrays.h"
 #include "dialog/win32/twips.h"
 
 namespace quenvix {
@@ -63,6 +67,49 @@ TEST(FormDesign, TheFrameComesAfterEveryControlItHolds) {
             EXPECT_FALSE(Overlap(design.place, DesignOf(Control::CredentialsFrame).place)) << design.id;
         }
     }
+}
+
+// The table is the one mapping between controls, identifiers and the indices the form's
+// events carry; the form's own arrays must read it the same way.
+TEST(FormDesign, MapsControlsIdentifiersAndIndicesOneToOne) {
+    std::set<int> ids;
+    for (const auto& design : FormDesign()) {
+        EXPECT_TRUE(ids.insert(design.id).second) << design.id;
+        EXPECT_EQ(&DesignOf(design.control), &design) << design.id;
+        EXPECT_EQ(DesignOfId(design.id), &design) << design.id;
+    }
+    EXPECT_EQ(DesignOfId(0), nullptr);
+    EXPECT_EQ(DesignOfId(-1), nullptr);
+
+    const struct {
+        Control control;
+        int index;
+    } arrays[] = {
+        {Control::CurrentAccountOption, 0},
+        {Control::EnteredUserOption, 1},
+        {BoxLabel(0), 0},
+        {BoxLabel(1), 1},
+        {BoxLabel(2), 2},
+        {CredentialBox(0), 0},
+        {CredentialBox(1), 1},
+        {CredentialBox(2), 2},
+    };
+    for (const auto& member : arrays) {
+        EXPECT_EQ(DesignOf(member.control).index, member.index) << DesignOf(member.control).id;
+    }
+    std::size_t withIndex = 0;
+    for (const auto& design : FormDesign()) {
+        if (design.index != kNoIndex) ++withIndex;
+    }
+    EXPECT_EQ(withIndex, std::size(arrays));  // no other control has one
+    for (int i = 0; i < kCredentialCount; ++i) {
+        EXPECT_TRUE(IsCredentialBox(DesignOf(CredentialBox(i))));
+        EXPECT_FALSE(IsCredentialBox(DesignOf(BoxLabel(i))));
+    }
+    EXPECT_TRUE(IsOptionButton(DesignOf(Control::CurrentAccountOption)));
+    EXPECT_TRUE(IsOptionButton(DesignOf(Control::EnteredUserOption)));
+    EXPECT_FALSE(IsOptionButton(DesignOf(Control::OkButton)));
+    EXPECT_FALSE(IsOptionButton(DesignOf(Control::CredentialsFrame)));
 }
 
 }  // namespace

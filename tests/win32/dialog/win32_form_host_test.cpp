@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "../launch/launch_test_support.h"
+#include "../test_support.h"
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
@@ -37,15 +37,15 @@ TEST(Win32FormHost, ChildWritesItsCommandLineText) {
 TEST(Win32FormHost, CommandLineTextStartsAfterTheProgramPath) {
     const std::u16string arguments = u"--gtest_filter=Win32FormHost.ChildWritesItsCommandLineText  \"a b\"\t c ";
     std::wstring commandLine = L"\"C:\\some folder\\other name.exe\" \t " + ToWide(arguments);
-    const launch_test::TempFolder folder;
+    const test::TempFolder folder;
     const std::filesystem::path file = folder / L"text";
-    const launch_test::ScopedEnvironment variable(kTextFileVariable, file.wstring());
+    const test::ScopedEnvironment variable(kTextFileVariable, file.wstring());
 
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started{};
-    ASSERT_TRUE(CreateProcessW(launch_test::ThisExecutable().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                               nullptr, nullptr, &startup, &started));
+    ASSERT_TRUE(CreateProcessW(test::ThisExecutable().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &started));
     const UniqueHandle process(started.hProcess);
     const UniqueHandle thread(started.hThread);
     ASSERT_EQ(WaitForSingleObject(started.hProcess, 60000), WAIT_OBJECT_0);

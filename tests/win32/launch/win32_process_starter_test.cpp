@@ -5,18 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "../test_support.h"
 #include "common/win32/win32_error.h"
-#include "launch_test_support.h"
+#include "launch/launch_command.h"
 
-namespace quenvix {
+namespace quenvix::test {
 namespace {
-
-using launch_test::CopyExecutable;
-using launch_test::RecorderExecutable;
-using launch_test::ScopedEnvironment;
-using launch_test::TempFolder;
-using launch_test::U16;
-using launch_test::WaitForRecords;
 
 // The recorder, copied into a folder whose name has a space, and the file it records to.
 class ProgramStartTest : public ::testing::Test {
@@ -44,7 +38,8 @@ TEST_P(ProgramShowModeTest, ProgramGetsItsCommandLineExactlyAndTheShowMode) {
     const std::u16string arguments = u" plain \"two words\" \"say \\\"hi\\\"\" \"C:\\dir\\\\\" \"\" 日本語\ttab";
     const std::u16string line = QuotedProgram() + arguments;
     SecretText commandLine(line);
-    Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, GetParam());
+    const StartResult result = Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, GetParam());
+    EXPECT_TRUE(result.started) << result.systemCode;
     EXPECT_EQ(commandLine.View(), line);
 
     const auto records = Records();
@@ -64,61 +59,24 @@ INSTANTIATE_TEST_SUITE_P(ShowModes, ProgramShowModeTest, ::testing::Values(ShowM
 
 TEST_F(ProgramStartTest, LongestCommandLineStillStarts) {
     std::u16string line = QuotedProgram() + u" ";
-    line.resize(kMaxCommandLineUnits, u'x');
+    line.resize(kMaxProcessCommandLine, u'x');
     SecretText commandLine(line);
-    Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Hidden);
+    EXPECT_TRUE(Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Hidden).started);
     const auto records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].commandLine, line);
 }
 
-struct OverLongCase {
-    const char* name;
-    StartTarget target;
-    std::u16string start;
-    std::u16string what;  // empty: the command line itself
-};
-
-class OverLongCommandLineTest : public ProgramStartTest, public ::testing::WithParamInterface<OverLongCase> {};
-
-TEST_P(OverLongCommandLineTest, FailsWithFileNameTooLongBeforeStarting) {
-    std::u16string line = GetParam().start;
-    line.resize(kMaxCommandLineUnits + 1, u'x');
-    SecretText commandLine(line);
-    try {
-        Win32ProcessStarter{}.Start(GetParam().target, commandLine, ShowMode::Hidden);
-        FAIL() << "started";
-    } catch (const StartFailure& failure) {
-        EXPECT_EQ(failure.SystemCode(), static_cast<std::uint32_t>(ERROR_FILENAME_EXCED_RANGE));
-        EXPECT_EQ(failure.What(), GetParam().what.empty() ? line : GetParam().what);
-        EXPECT_NE(failure.Reason().find(u"コマンドラインが長すぎます"), std::u16string::npos);
-    }
-    EXPECT_EQ(commandLine.View(), line);
-}
-
-INSTANTIATE_TEST_SUITE_P(Targets, OverLongCommandLineTest,
-                         ::testing::Values(OverLongCase{"Program", StartTarget::Program, u"notepad ", u""},
-                                           // Never named by its command line: that holds the password.
-                                           OverLongCase{"Quenvix", StartTarget::Quenvix,
-                                                        u"Quenvix /user bob /password secret ", u"Quenvix"}),
-                         [](const ::testing::TestParamInfo<OverLongCase>& overLong) {
-                             return std::string(overLong.param.name);
-                         });
-
 class MissingProgramTest : public ::testing::TestWithParam<std::u16string> {};
 
-TEST_P(MissingProgramTest, FailsWithTheProgramAndAJapaneseReason) {
+TEST_P(MissingProgramTest, FailsWithACodeWhoseTextIsJapanese) {
     SecretText commandLine(GetParam());
-    try {
-        Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Normal);
-        FAIL() << "started";
-    } catch (const StartFailure& failure) {
-        EXPECT_EQ(failure.What(), GetParam());
-        EXPECT_TRUE(failure.SystemCode() == ERROR_FILE_NOT_FOUND || failure.SystemCode() == ERROR_PATH_NOT_FOUND)
-            << failure.SystemCode();
-        EXPECT_EQ(failure.Reason(), SystemErrorText(failure.SystemCode()));
-        EXPECT_NE(failure.Reason().find(u"見つかりません"), std::u16string::npos);
-    }
+    const StartResult result = Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Normal);
+    EXPECT_FALSE(result.started);
+    EXPECT_TRUE(result.systemCode == ERROR_FILE_NOT_FOUND || result.systemCode == ERROR_PATH_NOT_FOUND)
+        << result.systemCode;
+    EXPECT_NE(SystemErrorText(result.systemCode).find(u"見つかりません"), std::u16string::npos);
+    EXPECT_EQ(commandLine.View(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, MissingProgramTest,
@@ -126,4 +84,4 @@ INSTANTIATE_TEST_SUITE_P(Programs, MissingProgramTest,
                                            u"C:\\無い\\プログラム.exe"));
 
 }  // namespace
-}  // namespace quenvix
+}  // namespace quenvix::test

@@ -1,0 +1,38 @@
+// QuenvixW.exe: the run-as dialog. The form's Load does all the start-up work.
+#include "common/win32/windows_headers.h"
+
+#include <commctrl.h>
+
+#include <exception>
+
+#include "account/win32/win32_account_queries.h"
+#include "common/win32/dll_search.h"
+#include "common/win32/win32_system_error_texts.h"
+#include "dialog/unhandled_error.h"
+#include "dialog/win32/dpi.h"
+#include "dialog/win32/run_as_dialog.h"
+#include "dialog/win32/win32_form_host.h"
+#include "launch/win32/win32_process_starter.h"
+#include "resource.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    quenvix::RestrictDllSearchToSystemFolder();
+    quenvix::UsePerMonitorDpiAwareness();
+    INITCOMMONCONTROLSEX commonControls{};
+    commonControls.dwSize = sizeof(commonControls);
+    commonControls.dwICC = ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&commonControls);
+
+    quenvix::Win32FormHost host;
+    try {
+        quenvix::Win32AccountQueries account;
+        quenvix::Win32ProcessStarter starter;
+        quenvix::Win32SystemErrorTexts systemTexts;
+        quenvix::RunAsDialog form(instance, IDI_QUENVIXW, host, account, starter, systemTexts);
+        form.Run();
+    } catch (const std::exception& error) {
+        // Only what fails outside the form's handlers arrives here.
+        quenvix::ReportUnhandledError(host, error);
+    }
+    return 0;
+}

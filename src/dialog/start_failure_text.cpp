@@ -1,0 +1,26 @@
+#include "dialog/start_failure_text.h"
+
+#include "common/text.h"
+#include "launch/launch_command.h"
+
+namespace quenvix {
+
+std::u16string StartFailureText(StartTarget target, std::u16string_view program, std::u16string_view reason) {
+    std::u16string text;
+    if (target == StartTarget::Quenvix) {
+        text.append(u"Quenvix を起動できませんでした。");
+    } else {
+        text.append(u"次のプログラムを起動できませんでした:\r\n").append(program);
+    }
+    text.append(u"\r\n\r\n").append(reason);
+    return text;
+}
+
+std::u16string CommandLineTooLongReason() {
+    // The limit as Windows documents it: with the terminating NUL.
+    std::u16string text(u"コマンドラインが長すぎます。Windows が受け付けるのは ");
+    text.append(GroupedNumberText(kMaxProcessCommandLine + 1)).append(u" 文字 (終端の NUL を含む) までです。");
+    return text;
+}
+
+}  // namespace quenvix

@@ -1,0 +1,39 @@
+#pragma once
+// Quenvix's own command line, parsed: what to start as whom, a request for the help, or
+// the one problem that makes the command line unusable.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/secret_text.h"
+
+namespace quenvix {
+
+struct QuenvixRequest {
+    std::u16string user;                   // a plain name or a UPN (user@domain)
+    std::optional<std::u16string> domain;  // none: a UPN, or a plain name left to the system
+    std::optional<SecretText> password;    // none: not on the command line
+    bool noProfile = false;
+    bool networkOnly = false;
+    bool currentEnvironment = false;
+    bool wait = false;
+    std::optional<std::u16string> workingFolder;
+    std::u16string program;  // as given
+    std::vector<SecretText> programArguments;
+};
+
+struct HelpRequest {};
+
+struct UsageError {
+    std::u16string problem;  // one Japanese sentence or two that name what is wrong
+};
+
+using QuenvixCommand = std::variant<QuenvixRequest, HelpRequest, UsageError>;
+
+// Parses argv (Quenvix's own name first, as SplitWindowsArguments gives it). Switches
+// before the program, in any letter case; /user, /password, /domain and /dir take the
+// next argument whatever it looks like; everything after the program is its arguments.
+QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments);
+
+}  // namespace quenvix

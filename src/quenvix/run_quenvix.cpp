@@ -1,0 +1,129 @@
+#include "quenvix/run_quenvix.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "quenvix/password_prompt.h"
+#include "quenvix/program_command.h"
+#include "quenvix/quenvix_error_texts.h"
+#include "quenvix/quenvix_help.h"
+#include "quenvix/quenvix_request.h"
+
+namespace quenvix {
+namespace {
+
+std::uint32_t LogonFlagsOf(const QuenvixRequest& request) noexcept {
+    if (request.networkOnly) return kLogonNetworkCredentialsOnly;
+    return request.noProfile ? kLogonWithoutProfile : kLogonWithProfile;
+}
+
+// The account as the user wrote it, for messages.
+std::u16string AccountOf(const QuenvixRequest& request) {
+    return request.domain ? *request.domain + u"\\" + request.user : request.user;
+}
+
+class Run {
+public:
+    Run(QuenvixRequest& request, QuenvixPorts ports) : request_(request), ports_(ports) {}
+
+    std::uint32_t Perform() {
+        const std::optional<std::u16string> application = ResolveProgram();
+        if (!application) return kExitStartFailed;
+        const std::u16string folder =
+            request_.workingFolder ? ports_.finder.FullPath(*request_.workingFolder) : ports_.finder.CurrentFolder();
+        commandLine_ = ComposeProgramCommandLine(request_.program, request_.programArguments);
+        if (commandLine_.Size() > kMaxLogonCommandLine) return Fail(CommandLineTooLongText(commandLine_.Size()));
+        if (!ObtainPassword()) return kExitStartFailed;
+
+        const std::u16string account = AccountOf(request_);
+        const LogonStart start{request_.user,
+                               request_.domain ? std::optional<std::u16string_view>(*request_.domain) : std::nullopt,
+                               password_,
+                               LogonFlagsOf(request_),
+                               *application,
+                               folder,
+                               request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User};
+        LogonStartResult started = ports_.starter.Start(start, commandLine_);
+        WipeSecrets();
+        if (!started.program) {
+            const StartContext context{account, request_.program, folder};
+            const std::u16string systemText =
+                started.systemCode == 0 ? std::u16string() : ports_.systemTexts.TextOf(started.systemCode);
+            return Fail(StartFailureText(context, started.systemCode, systemText));
+        }
+        if (!request_.wait) return kExitStarted;
+        const WaitResult waited = started.program->WaitForExit();
+        if (!waited.ended)
+            return Fail(
+                WaitFailureText(request_.program, waited.systemCode, ports_.systemTexts.TextOf(waited.systemCode)));
+        return waited.exitCode;
+    }
+
+private:
+    // A program with a folder is used as given, made full; a bare name is searched for
+    // where another account's program cannot have been planted.
+    std::optional<std::u16string> ResolveProgram() {
+        if (NamesFolder(request_.program)) return ports_.finder.FullPath(request_.program);
+        const std::u16string fileName = WithDefaultExtension(request_.program);
+        std::optional<std::u16string> found = ports_.finder.FindOnSearchPath(fileName);
+        if (!found) Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)));
+        return found;
+    }
+
+    // The command line's password; else one typed at the console; else the empty one,
+    // which is what the dialog means when it leaves /password out.
+    bool ObtainPassword() {
+        if (request_.password) {
+            password_ = std::move(*request_.password);
+            request_.password.reset();
+            return true;
+        }
+        if (!ports_.console.CanPrompt()) return true;
+        PromptResult prompted = PromptForPassword(ports_.console);
+        if (prompted.outcome != PromptOutcome::Entered) {
+            Fail(PromptFailureText(prompted.outcome));
+            return false;
+        }
+        password_ = std::move(prompted.password);
+        return true;
+    }
+
+    // A failure is reported only once the secrets are gone: started hidden, the report is
+    // a message box that may wait for the user indefinitely.
+    std::uint32_t Fail(std::u16string_view text) {
+        WipeSecrets();
+        ports_.reporter.ReportError(text);
+        return kExitStartFailed;
+    }
+
+    void WipeSecrets() noexcept {
+        if (request_.password) request_.password->Wipe();
+        password_.Wipe();
+        commandLine_.Wipe();
+    }
+
+    QuenvixRequest& request_;
+    QuenvixPorts ports_;
+    SecretText password_;
+    SecretText commandLine_;
+};
+
+}  // namespace
+
+std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports) {
+    QuenvixCommand command = ParseQuenvixArguments(arguments);
+    for (SecretText& argument : arguments) argument.Wipe();
+
+    if (std::holds_alternative<HelpRequest>(command)) {
+        ports.reporter.ShowHelp(QuenvixHelpText());
+        return kExitStarted;
+    }
+    if (const auto* error = std::get_if<UsageError>(&command)) {
+        ports.reporter.ReportError(UsageErrorText(error->problem));
+        return kExitUsageError;
+    }
+    return Run(std::get<QuenvixRequest>(command), ports).Perform();
+}
+
+}  // namespace quenvix

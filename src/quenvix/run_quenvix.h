@@ -1,0 +1,21 @@
+#pragma once
+// Quenvix from its argv to its exit code: parse, show the help or the error, find the
+// program, ask for the password when it is missing, log on and start, and wait on /wait.
+#include <cstdint>
+#include <vector>
+
+#include "common/secret_text.h"
+#include "quenvix/quenvix_ports.h"
+
+namespace quenvix {
+
+inline constexpr std::uint32_t kExitStarted = 0;
+inline constexpr std::uint32_t kExitUsageError = 1;
+inline constexpr std::uint32_t kExitStartFailed = 2;
+
+// `arguments` is Quenvix's argv; it is wiped as soon as it has been parsed. Returns
+// kExitStarted, or with /wait the program's exit code; kExitUsageError for a command-line
+// error; kExitStartFailed when nothing could be started.
+std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports);
+
+}  // namespace quenvix

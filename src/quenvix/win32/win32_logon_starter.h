@@ -1,0 +1,12 @@
+#pragma once
+// The run-as start itself: CreateProcessWithLogonW, and waiting for what it started.
+#include "quenvix/quenvix_ports.h"
+
+namespace quenvix {
+
+class Win32LogonStarter final : public LogonStarter {
+public:
+    LogonStartResult Start(const LogonStart& start, SecretText& commandLine) override;
+};
+
+}  // namespace quenvix

@@ -1,0 +1,187 @@
+#pragma once
+// Fakes of what Quenvix's run decision talks to. Each records what it was handed, in
+// plain fields, and answers what the test put into its fields.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../common/fake_system_texts.h"
+#include "quenvix/quenvix_ports.h"
+
+namespace quenvix::test {
+
+inline std::string Utf8(std::u16string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// A console whose echo state the test can see; every call is logged.
+class FakeConsole : public PasswordConsole {
+public:
+    bool canPrompt = true;
+    bool hideSucceeds = true;
+    bool throwOnRead = false;
+    LineResult readResult = LineResult::Read;
+    std::u16string line;
+    int reads = 0;
+    std::vector<std::string> calls;
+
+    bool EchoIsOff() const { return echoOff_; }
+
+    bool CanPrompt() override { return canPrompt; }
+    void Write(std::u16string_view text) override { calls.push_back("Write " + Utf8(text)); }
+    bool HideInput() override {
+        calls.push_back("HideInput");
+        echoOff_ = hideSucceeds;
+        return hideSucceeds;
+    }
+    void RestoreInput() override {
+        calls.push_back("RestoreInput");
+        echoOff_ = false;
+    }
+    LineResult ReadLine(SecretText& text) override {
+        calls.push_back("ReadLine");
+        ++reads;
+        if (throwOnRead) throw std::runtime_error("console gone");
+        text.Append(line);
+        return readResult;
+    }
+
+private:
+    bool echoOff_ = false;
+};
+
+// What one logon call was handed, copied while the call ran.
+struct RecordedStart {
+    std::u16string user;
+    std::optional<std::u16string> domain;
+    std::u16string password;
+    std::uint32_t logonFlags = 0xFFFF;
+    std::u16string application;
+    std::u16string commandLine;
+    std::u16string folder;
+    EnvironmentSource environment = EnvironmentSource::User;
+};
+
+class FakeLogonStarter : public LogonStarter {
+public:
+    // What the start answers: the program with this exit code, or a failure with this code.
+    bool succeeds = true;
+    std::uint32_t failureCode = 0;
+    std::uint32_t exitCode = 0;
+    bool waitFails = false;
+    std::vector<RecordedStart> starts;
+    // Whether the password and the command line handed to the call were wiped by the time
+    // the program was waited for.
+    std::optional<bool> secretsWipedBeforeWait;
+
+    // Whether every unit of the password and of the command line, where the call saw them,
+    // is zero now. The caller keeps both alive until it returns.
+    bool HandedSecretsAreZeros() const {
+        const auto zeros = [](std::u16string_view units) {
+            return units.find_first_not_of(u'\0') == std::u16string_view::npos;
+        };
+        return zeros(passwordUnits_) && zeros(commandLineUnits_);
+    }
+
+    LogonStartResult Start(const LogonStart& start, SecretText& commandLine) override {
+        starts.push_back({std::u16string(start.user),
+                          start.domain ? std::optional<std::u16string>(std::u16string(*start.domain)) : std::nullopt,
+                          std::u16string(start.password.View()), start.logonFlags, std::u16string(start.application),
+                          std::u16string(commandLine.View()), std::u16string(start.folder), start.environment});
+        password_ = &start.password;
+        commandLine_ = &commandLine;
+        passwordUnits_ = std::u16string_view(start.password.CStr(), start.password.Size());
+        commandLineUnits_ = std::u16string_view(commandLine.CStr(), commandLine.Size());
+        LogonStartResult result;
+        if (!succeeds) {
+            result.systemCode = failureCode;
+            return result;
+        }
+        result.program = std::make_unique<Program>(*this);
+        return result;
+    }
+
+private:
+    class Program : public StartedProgram {
+    public:
+        explicit Program(FakeLogonStarter& starter) : starter_(starter) {}
+        WaitResult WaitForExit() override {
+            starter_.secretsWipedBeforeWait = starter_.password_->Empty() && starter_.commandLine_->Empty();
+            WaitResult result;
+            result.ended = !starter_.waitFails;
+            result.exitCode = starter_.exitCode;
+            result.systemCode = starter_.waitFails ? 6 : 0;
+            return result;
+        }
+
+    private:
+        FakeLogonStarter& starter_;
+    };
+
+    const SecretText* password_ = nullptr;
+    SecretText* commandLine_ = nullptr;
+    std::u16string_view passwordUnits_;
+    std::u16string_view commandLineUnits_;
+};
+
+// Programs "on PATH" by file name; the current folder is C:\cur.
+class FakeFinder : public ProgramFinder {
+public:
+    std::map<std::u16string, std::u16string> onSearchPath{{u"notepad.exe", u"C:\\Windows\\system32\\notepad.exe"},
+                                                          {u"cmd.exe", u"C:\\Windows\\system32\\cmd.exe"}};
+    std::vector<std::u16string> searched;
+
+    std::optional<std::u16string> FindOnSearchPath(std::u16string_view fileName) override {
+        searched.emplace_back(fileName);
+        const auto found = onSearchPath.find(std::u16string(fileName));
+        if (found == onSearchPath.end()) return std::nullopt;
+        return found->second;
+    }
+    std::u16string FullPath(std::u16string_view path) override {
+        if (path.size() >= 2 && (path[1] == u':' || path.starts_with(u"\\\\"))) return std::u16string(path);
+        return u"C:\\cur\\" + std::u16string(path);
+    }
+    std::u16string CurrentFolder() override { return u"C:\\cur"; }
+};
+
+class FakeReporter : public Reporter {
+public:
+    std::vector<std::u16string> help;
+    std::vector<std::u16string> errors;
+    // Asked at each error, as it is reported; its answers are kept in order.
+    std::function<bool()> secretsWiped;
+    std::vector<bool> secretsWipedAtEachError;
+
+    void ShowHelp(std::u16string_view text) override { help.emplace_back(text); }
+    void ReportError(std::u16string_view text) override {
+        if (secretsWiped) secretsWipedAtEachError.push_back(secretsWiped());
+        errors.emplace_back(text);
+    }
+};
+
+}  // namespace quenvix::test

@@ -1,0 +1,195 @@
+#include "quenvix/quenvix_request.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cmdline/windows_arguments.h"
+
+namespace quenvix {
+namespace {
+
+QuenvixCommand Parse(std::u16string_view commandLine) {
+    return ParseQuenvixArguments(SplitWindowsArguments(commandLine));
+}
+
+std::vector<std::u16string> Texts(const std::vector<SecretText>& texts) {
+    std::vector<std::u16string> plain;
+    plain.reserve(texts.size());
+    for (const SecretText& text : texts) plain.emplace_back(text.View());
+    return plain;
+}
+
+struct RequestCase {
+    const char* name;
+    std::u16string_view commandLine;
+    std::u16string user;
+    std::optional<std::u16string> domain;
+    std::optional<std::u16string> password;
+    std::u16string program;
+    std::vector<std::u16string> arguments;
+    friend void PrintTo(const RequestCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class QuenvixRequestTable : public testing::TestWithParam<RequestCase> {};
+
+TEST_P(QuenvixRequestTable, FillsTheRequest) {
+    const RequestCase& expected = GetParam();
+    QuenvixCommand command = Parse(expected.commandLine);
+    const auto* request = std::get_if<QuenvixRequest>(&command);
+    ASSERT_NE(request, nullptr) << (std::holds_alternative<UsageError>(command)
+                                        ? testing::PrintToString(std::get<UsageError>(command).problem)
+                                        : "help");
+    EXPECT_EQ(request->user, expected.user);
+    EXPECT_EQ(request->domain, expected.domain);
+    ASSERT_EQ(request->password.has_value(), expected.password.has_value());
+    if (expected.password) {
+        EXPECT_EQ(request->password->View(), *expected.password);
+    }
+    EXPECT_EQ(request->program, expected.program);
+    EXPECT_EQ(Texts(request->programArguments), expected.arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, QuenvixRequestTable,
+    testing::Values(
+        RequestCase{"Plain", u"Quenvix /user bob notepad", u"bob", std::nullopt, std::nullopt, u"notepad", {}},
+        RequestCase{"SwitchesInAnyCase",
+                    u"Quenvix /USER bob /PassWord pw /Domain LAB NotePad",
+                    u"bob",
+                    u"LAB",
+                    u"pw",
+                    u"NotePad",
+                    {}},
+        RequestCase{"ValuesMayBeginWithASlash",
+                    u"Quenvix /user /wait /password /x /domain /? notepad",
+                    u"/wait",
+                    u"/?",
+                    u"/x",
+                    u"notepad",
+                    {}},
+        RequestCase{"EmptyPasswordIsAPassword",
+                    u"Quenvix /user bob /password \"\" notepad",
+                    u"bob",
+                    std::nullopt,
+                    u"",
+                    u"notepad",
+                    {}},
+        RequestCase{"QuotedPasswordWithBlanksAndQuote",
+                    u"Quenvix /user bob /password \"pa ss\\\"wd\" notepad",
+                    u"bob",
+                    std::nullopt,
+                    u"pa ss\"wd",
+                    u"notepad",
+                    {}},
+        RequestCase{
+            "DomainBackslashUser", u"Quenvix /user LAB\\bob notepad", u"bob", u"LAB", std::nullopt, u"notepad", {}},
+        RequestCase{"LocalComputerDot", u"Quenvix /user .\\bob notepad", u"bob", u".", std::nullopt, u"notepad", {}},
+        RequestCase{"UpnPassesNoDomain",
+                    u"Quenvix /user bob@lab.example notepad",
+                    u"bob@lab.example",
+                    std::nullopt,
+                    std::nullopt,
+                    u"notepad",
+                    {}},
+        RequestCase{"QuotedProgramLosesItsQuotes",
+                    u"Quenvix /user bob \"C:\\Program Files\\x.exe\"",
+                    u"bob",
+                    std::nullopt,
+                    std::nullopt,
+                    u"C:\\Program Files\\x.exe",
+                    {}},
+        RequestCase{"EverythingAfterTheProgramIsItsArguments",
+                    u"Quenvix /user bob cmd /c /noprofile /? \"a b\" d\\\"e \"\" C:\\dir\\\\",
+                    u"bob",
+                    std::nullopt,
+                    std::nullopt,
+                    u"cmd",
+                    {u"/c", u"/noprofile", u"/?", u"a b", u"d\"e", u"", u"C:\\dir\\\\"}},
+        RequestCase{"NonAsciiValues",
+                    u"Quenvix /user 山田 /password 密码 /domain 研究所 メモ帳",
+                    u"山田",
+                    u"研究所",
+                    u"密码",
+                    u"メモ帳",
+                    {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(QuenvixRequest, OptionsSetTheirFields) {
+    QuenvixCommand command = Parse(u"Quenvix /noprofile /NetOnly /ENV /Wait /dir \"D:\\My Work\" /user bob x");
+    const auto* request = std::get_if<QuenvixRequest>(&command);
+    ASSERT_NE(request, nullptr);
+    EXPECT_TRUE(request->noProfile);
+    EXPECT_TRUE(request->networkOnly);
+    EXPECT_TRUE(request->currentEnvironment);
+    EXPECT_TRUE(request->wait);
+    EXPECT_EQ(request->workingFolder, u"D:\\My Work");
+
+    command = Parse(u"Quenvix /user bob x");
+    request = std::get_if<QuenvixRequest>(&command);
+    ASSERT_NE(request, nullptr);
+    EXPECT_FALSE(request->noProfile || request->networkOnly || request->currentEnvironment || request->wait);
+    EXPECT_EQ(request->workingFolder, std::nullopt);
+}
+
+TEST(QuenvixRequest, HelpBeforeTheProgramWinsWhateverFollows) {
+    for (const std::u16string_view line : {u"Quenvix /?", u"Quenvix /HELP", u"Quenvix -h", u"Quenvix -H",
+                                           u"Quenvix /user bob /? notepad", u"Quenvix /? /user"}) {
+        SCOPED_TRACE(testing::PrintToString(std::u16string(line)));
+        EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse(line)));
+    }
+    // What stands before it is still checked.
+    EXPECT_TRUE(std::holds_alternative<UsageError>(Parse(u"Quenvix /bogus /?")));
+}
+
+struct ErrorCase {
+    const char* name;
+    std::u16string_view commandLine;
+    std::u16string_view problem;  // a part of the message
+    friend void PrintTo(const ErrorCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class QuenvixUsageErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(QuenvixUsageErrors, NameTheProblem) {
+    const QuenvixCommand command = Parse(GetParam().commandLine);
+    const auto* error = std::get_if<UsageError>(&command);
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->problem.find(GetParam().problem), std::u16string::npos) << testing::PrintToString(error->problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, QuenvixUsageErrors,
+    testing::Values(
+        ErrorCase{"UnknownSwitch", u"Quenvix /user bob /x 1 notepad", u"不明なオプションです: /x"},
+        ErrorCase{"DashTypo", u"Quenvix /user bob -noprofile notepad", u"不明なオプションです: -noprofile"},
+        ErrorCase{"SwitchWithColon", u"Quenvix /user:bob notepad", u"不明なオプションです: /user:bob"},
+        ErrorCase{"UserWithoutValue", u"Quenvix /user", u"オプション /user の後に値がありません。"},
+        ErrorCase{"PasswordWithoutValue", u"Quenvix /user bob /PASSWORD",
+                  u"オプション /PASSWORD の後に値がありません。"},
+        ErrorCase{"DirWithoutValue", u"Quenvix /user bob /dir", u"オプション /dir の後に値がありません。"},
+        ErrorCase{"EmptyDir", u"Quenvix /user bob /dir \"\" notepad", u"オプション /dir の値が空です。"},
+        ErrorCase{"EmptyUser", u"Quenvix /user \"\" notepad", u"オプション /user の値が空です。"},
+        ErrorCase{"EmptyDomain", u"Quenvix /user bob /domain \"\" notepad", u"オプション /domain の値が空です。"},
+        ErrorCase{"MissingUser", u"Quenvix notepad", u"ユーザー名がありません。"},
+        ErrorCase{"MissingUserWithOptions", u"Quenvix /wait /password pw notepad", u"ユーザー名がありません。"},
+        ErrorCase{"MissingProgram", u"Quenvix /user bob", u"起動するプログラムがありません。"},
+        ErrorCase{"EmptyProgram", u"Quenvix /user bob \"\" x", u"起動するプログラムがありません。"},
+        ErrorCase{"RepeatedSwitch", u"Quenvix /user bob /wait /WAIT notepad", u"/WAIT が 2 回指定されています。"},
+        ErrorCase{"RepeatedUser", u"Quenvix /user bob /user alice notepad", u"/user が 2 回指定されています。"},
+        ErrorCase{"DomainTwice", u"Quenvix /user LAB\\bob /domain LAB notepad", u"/domain と一緒には指定できません"},
+        ErrorCase{"UpnAndDomain", u"Quenvix /user bob@lab /domain LAB notepad", u"/domain と一緒には指定できません"},
+        ErrorCase{"EmptyDomainPart", u"Quenvix /user \\bob notepad", u"ユーザー名 \"\\bob\" の形が正しくありません"},
+        ErrorCase{"EmptyUserPart", u"Quenvix /user LAB\\ notepad", u"ユーザー名 \"LAB\\\" の形が正しくありません"},
+        ErrorCase{"TwoBackslashes", u"Quenvix /user A\\B\\c notepad", u"の形が正しくありません"},
+        ErrorCase{"DomainUserWithAt", u"Quenvix /user LAB\\bob@x notepad", u"の形が正しくありません"},
+        ErrorCase{"TwoAts", u"Quenvix /user a@b@c notepad", u"の形が正しくありません"},
+        ErrorCase{"UpnWithoutDomain", u"Quenvix /user bob@ notepad", u"の形が正しくありません"},
+        ErrorCase{"UpnWithoutUser", u"Quenvix /user @lab notepad", u"の形が正しくありません"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace quenvix

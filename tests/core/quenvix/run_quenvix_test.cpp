@@ -1,0 +1,304 @@
+#include "quenvix/run_quenvix.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cmdline/windows_arguments.h"
+#include "quenvix/quenvix_help.h"
+#include "quenvix_fakes.h"
+
+namespace quenvix {
+namespace {
+
+using test::FakeConsole;
+using test::FakeFinder;
+using test::FakeLogonStarter;
+using test::FakeReporter;
+using test::FakeSystemTexts;
+using test::RecordedStart;
+
+bool Contains(std::u16string_view text, std::u16string_view part) {
+    return text.find(part) != std::u16string_view::npos;
+}
+
+class RunQuenvixTest : public testing::Test {
+protected:
+    RunQuenvixTest() { console_.canPrompt = false; }
+
+    std::uint32_t Run(std::u16string_view commandLine) {
+        arguments_ = SplitWindowsArguments(commandLine);
+        return RunQuenvix(arguments_, {starter_, finder_, console_, reporter_, texts_});
+    }
+
+    // The one start there was.
+    RecordedStart TheStart() {
+        EXPECT_EQ(starter_.starts.size(), 1u);
+        return starter_.starts.empty() ? RecordedStart{} : starter_.starts.front();
+    }
+
+    // The one error reported.
+    std::u16string TheError() {
+        EXPECT_EQ(reporter_.errors.size(), 1u);
+        return reporter_.errors.empty() ? std::u16string() : reporter_.errors.front();
+    }
+
+    std::vector<SecretText> arguments_;
+    FakeLogonStarter starter_;
+    FakeFinder finder_;
+    FakeConsole console_;
+    FakeReporter reporter_;
+    FakeSystemTexts texts_;
+};
+
+struct StartCase {
+    const char* name;
+    std::u16string_view commandLine;
+    RecordedStart expected;
+    friend void PrintTo(const StartCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class RunQuenvixStarts : public RunQuenvixTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(RunQuenvixStarts, HandsTheCallExactlyWhatWasAskedFor) {
+    EXPECT_EQ(Run(GetParam().commandLine), kExitStarted);
+    const RecordedStart start = TheStart();
+    const RecordedStart& expected = GetParam().expected;
+    EXPECT_EQ(start.user, expected.user);
+    EXPECT_EQ(start.domain, expected.domain);
+    EXPECT_EQ(start.password, expected.password);
+    EXPECT_EQ(start.logonFlags, expected.logonFlags);
+    EXPECT_EQ(start.application, expected.application);
+    EXPECT_EQ(start.commandLine, expected.commandLine);
+    EXPECT_EQ(start.folder, expected.folder);
+    EXPECT_EQ(start.environment, expected.environment);
+    EXPECT_TRUE(reporter_.errors.empty());
+}
+
+constexpr auto kUser = EnvironmentSource::User;
+constexpr auto kCurrent = EnvironmentSource::Current;
+const std::u16string kNotepad = u"C:\\Windows\\system32\\notepad.exe";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RunQuenvixStarts,
+    testing::Values(
+        StartCase{"Defaults",
+                  u"Quenvix /user LAB\\bob /password pw notepad",
+                  {u"bob", u"LAB", u"pw", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kUser}},
+        StartCase{"DomainSwitch",
+                  u"Quenvix /user bob /domain LAB notepad.exe",
+                  {u"bob", u"LAB", u"", kLogonWithProfile, kNotepad, u"notepad.exe", u"C:\\cur", kUser}},
+        StartCase{
+            "UpnWithoutDomain",
+            u"Quenvix /user bob@lab.example /password pw notepad",
+            {u"bob@lab.example", std::nullopt, u"pw", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kUser}},
+        StartCase{"PlainUserWithoutDomain",
+                  u"Quenvix /user bob notepad",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kUser}},
+        StartCase{"NoProfile",
+                  u"Quenvix /user bob /noprofile notepad",
+                  {u"bob", std::nullopt, u"", kLogonWithoutProfile, kNotepad, u"notepad", u"C:\\cur", kUser}},
+        StartCase{"NetOnly",
+                  u"Quenvix /user bob /netonly notepad",
+                  {u"bob", std::nullopt, u"", kLogonNetworkCredentialsOnly, kNotepad, u"notepad", u"C:\\cur", kUser}},
+        StartCase{"CurrentEnvironment",
+                  u"Quenvix /env /user bob notepad",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kCurrent}},
+        StartCase{"RelativeFolder",
+                  u"Quenvix /user bob /dir work notepad",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur\\work", kUser}},
+        StartCase{"FullFolder",
+                  u"Quenvix /user bob /dir \"D:\\My Work\" notepad",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, kNotepad, u"notepad", u"D:\\My Work", kUser}},
+        StartCase{"ProgramWithFolderIsNotSearched",
+                  u"Quenvix /user bob .\\setup.exe /quiet",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, u"C:\\cur\\.\\setup.exe", u".\\setup.exe /quiet",
+                   u"C:\\cur", kUser}},
+        StartCase{"QuotedProgramIsQuotedAgain",
+                  u"Quenvix /user bob \"C:\\Program Files\\x.exe\" \"a b\" c",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, u"C:\\Program Files\\x.exe",
+                   u"\"C:\\Program Files\\x.exe\" \"a b\" c", u"C:\\cur", kUser}},
+        StartCase{"UncProgram",
+                  u"Quenvix /user bob \\\\srv\\share\\app.exe",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, u"\\\\srv\\share\\app.exe", u"\\\\srv\\share\\app.exe",
+                   u"C:\\cur", kUser}},
+        StartCase{"ArgumentsRequotedExactly",
+                  u"Quenvix /user bob cmd /c \"dir /s\" \\\"q\\\" \"\" \"C:\\d \\\\\"",
+                  {u"bob", std::nullopt, u"", kLogonWithProfile, u"C:\\Windows\\system32\\cmd.exe",
+                   u"cmd /c \"dir /s\" \"\\\"q\\\"\" \"\" \"C:\\d \\\\\"", u"C:\\cur", kUser}},
+        StartCase{"PasswordThatLooksLikeASwitch",
+                  u"Quenvix /user bob /password /netonly notepad",
+                  {u"bob", std::nullopt, u"/netonly", kLogonWithProfile, kNotepad, u"notepad", u"C:\\cur", kUser}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(RunQuenvixTest, BareNamesAreLookedForWithExeAddedOnlyOnTheSearchPath) {
+    finder_.onSearchPath[u"tool.cmd"] = u"C:\\Tools\\tool.cmd";
+    EXPECT_EQ(Run(u"Quenvix /user bob tool.cmd"), kExitStarted);
+    EXPECT_EQ(Run(u"Quenvix /user bob notepad"), kExitStarted);
+    EXPECT_EQ(finder_.searched, (std::vector<std::u16string>{u"tool.cmd", u"notepad.exe"}));
+}
+
+TEST_F(RunQuenvixTest, ProgramMissingFromTheSearchPathIsReportedAndNotStarted) {
+    EXPECT_EQ(Run(u"Quenvix /user bob /password pw planted"), kExitStartFailed);
+    EXPECT_TRUE(starter_.starts.empty());
+    const std::u16string error = TheError();
+    EXPECT_TRUE(Contains(error, u"プログラム「planted.exe」がシステム フォルダーにも PATH にも見つかりません。"));
+    EXPECT_TRUE(Contains(error, u".\\planted.exe"));
+    EXPECT_TRUE(Contains(error, u"system text 2 (エラー 2)"));
+}
+
+TEST_F(RunQuenvixTest, WaitEndsWithTheProgramsExitCode) {
+    starter_.exitCode = 7;
+    EXPECT_EQ(Run(u"Quenvix /user bob /password pw /wait notepad"), 7u);
+    EXPECT_EQ(starter_.secretsWipedBeforeWait, true);
+    starter_.exitCode = 0xC0000005;
+    EXPECT_EQ(Run(u"Quenvix /user bob /wait notepad"), 0xC0000005u);
+}
+
+TEST_F(RunQuenvixTest, WithoutWaitTheProgramIsNotWaitedFor) {
+    starter_.exitCode = 7;
+    EXPECT_EQ(Run(u"Quenvix /user bob notepad"), kExitStarted);
+    EXPECT_EQ(starter_.secretsWipedBeforeWait, std::nullopt);
+}
+
+TEST_F(RunQuenvixTest, FailingWaitIsReported) {
+    starter_.waitFails = true;
+    EXPECT_EQ(Run(u"Quenvix /user bob /wait notepad"), kExitStartFailed);
+    EXPECT_TRUE(Contains(TheError(), u"終了を待てませんでした"));
+}
+
+TEST_F(RunQuenvixTest, HelpIsShownAndNothingStarted) {
+    EXPECT_EQ(Run(u"Quenvix /?"), kExitStarted);
+    ASSERT_EQ(reporter_.help.size(), 1u);
+    EXPECT_EQ(reporter_.help.front(), QuenvixHelpText());
+    EXPECT_TRUE(reporter_.errors.empty());
+    EXPECT_TRUE(starter_.starts.empty());
+}
+
+TEST_F(RunQuenvixTest, UsageErrorNamesTheProblemThenTheSynopsis) {
+    EXPECT_EQ(Run(u"Quenvix /user bob /x 1 notepad"), kExitUsageError);
+    EXPECT_EQ(TheError(), u"不明なオプションです: /x\r\n\r\n" + QuenvixSynopsis());
+    EXPECT_TRUE(starter_.starts.empty());
+}
+
+TEST_F(RunQuenvixTest, ArgumentsAreWipedOnceParsed) {
+    Run(u"Quenvix /user bob /password pw notepad");
+    for (const SecretText& argument : arguments_) EXPECT_TRUE(argument.Empty());
+}
+
+TEST_F(RunQuenvixTest, CommandLineOfTheCallsLimitPassesOneLongerIsRefusedBeforeTheCall) {
+    // "notepad " and the rest: exactly 1,024 characters, then one more.
+    const std::u16string fits = u"Quenvix /user bob notepad " + std::u16string(1024 - 8, u'x');
+    EXPECT_EQ(Run(fits), kExitStarted);
+    EXPECT_EQ(TheStart().commandLine.size(), 1024u);
+
+    starter_.starts.clear();
+    EXPECT_EQ(Run(fits + u"x"), kExitStartFailed);
+    EXPECT_TRUE(starter_.starts.empty());
+    const std::u16string error = TheError();
+    EXPECT_TRUE(Contains(error, u"コマンドラインが長すぎる"));
+    EXPECT_TRUE(Contains(error, u"(1,025 文字)"));
+    EXPECT_TRUE(Contains(error, u"1,024 文字まで"));
+}
+
+TEST_F(RunQuenvixTest, MissingPasswordIsAskedForOnAConsole) {
+    console_.canPrompt = true;
+    console_.line = u"typed pw";
+    EXPECT_EQ(Run(u"Quenvix /user bob notepad"), kExitStarted);
+    EXPECT_EQ(TheStart().password, u"typed pw");
+    EXPECT_EQ(console_.reads, 1);
+    EXPECT_FALSE(console_.EchoIsOff());
+}
+
+TEST_F(RunQuenvixTest, PasswordOnTheCommandLineIsNeverAskedFor) {
+    console_.canPrompt = true;
+    EXPECT_EQ(Run(u"Quenvix /user bob /password \"\" notepad"), kExitStarted);
+    EXPECT_EQ(TheStart().password, u"");
+    EXPECT_TRUE(console_.calls.empty());
+}
+
+TEST_F(RunQuenvixTest, WithoutAConsoleTheEmptyPasswordIsUsed) {
+    EXPECT_EQ(Run(u"Quenvix /user bob notepad"), kExitStarted);
+    EXPECT_EQ(TheStart().password, u"");
+    EXPECT_TRUE(console_.calls.empty());
+}
+
+TEST_F(RunQuenvixTest, CancelledPromptStartsNothing) {
+    console_.canPrompt = true;
+    console_.readResult = LineResult::Cancelled;
+    EXPECT_EQ(Run(u"Quenvix /user bob notepad"), kExitStartFailed);
+    EXPECT_TRUE(starter_.starts.empty());
+    EXPECT_TRUE(Contains(TheError(), u"パスワードの入力が取り消されました。"));
+    EXPECT_FALSE(console_.EchoIsOff());
+}
+
+TEST_F(RunQuenvixTest, ProgramIsLookedForBeforeThePasswordIsAskedFor) {
+    console_.canPrompt = true;
+    EXPECT_EQ(Run(u"Quenvix /user bob missing"), kExitStartFailed);
+    EXPECT_TRUE(console_.calls.empty());
+}
+
+struct FailureCase {
+    const char* name;
+    std::uint32_t code;
+    std::vector<std::u16string_view> parts;  // each in the message
+    friend void PrintTo(const FailureCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class RunQuenvixFailures : public RunQuenvixTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(RunQuenvixFailures, EndWithTwoAndSayWhatToDo) {
+    starter_.succeeds = false;
+    starter_.failureCode = GetParam().code;
+    EXPECT_EQ(Run(u"Quenvix /user LAB\\bob /password hunter2 /dir work /wait notepad"), kExitStartFailed);
+    const std::u16string error = TheError();
+    for (const std::u16string_view part : GetParam().parts)
+        EXPECT_TRUE(Contains(error, part))
+            << testing::PrintToString(error) << " lacks " << testing::PrintToString(std::u16string(part));
+    EXPECT_FALSE(Contains(error, u"hunter2"));
+    EXPECT_EQ(starter_.secretsWipedBeforeWait, std::nullopt) << "a failed start was waited for";
+}
+
+// Started hidden, the report is a message box that waits for the user.
+TEST_F(RunQuenvixTest, FailedStartIsReportedOnlyOnceThePasswordAndTheCommandLineAreZeros) {
+    starter_.succeeds = false;
+    reporter_.secretsWiped = [this] { return starter_.HandedSecretsAreZeros(); };
+    EXPECT_EQ(Run(u"Quenvix /user bob /password hunter2-long-enough cmd /c \"echo long enough\""), kExitStartFailed);
+    EXPECT_EQ(reporter_.secretsWipedAtEachError, std::vector<bool>{true});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, RunQuenvixFailures,
+    testing::Values(
+        FailureCase{"WrongPassword",
+                    1326,
+                    {u"「LAB\\bob」としてログオンできませんでした。ユーザー名またはパスワードが正しくありません。",
+                     u"もう一度実行してください", u"system text 1326 (エラー 1326)"}},
+        FailureCase{"AccountRestriction",
+                    1327,
+                    {u"アカウントの制限", u"パスワードが空のアカウント", u"system text 1327 (エラー 1327)"}},
+        FailureCase{"LogonTypeNotGranted",
+                    1385,
+                    {u"ログオンが許可されていません", u"ローカル ログオンを許可", u"(エラー 1385)"}},
+        FailureCase{"SecondaryLogonDisabled", 1058, {u"Secondary Logon サービス", u"seclogon", u"(エラー 1058)"}},
+        FailureCase{"SecondaryLogonStopped", 1062, {u"Secondary Logon サービス", u"(エラー 1062)"}},
+        FailureCase{"FolderNotReachable",
+                    267,
+                    {u"作業フォルダー「C:\\cur\\work」を「LAB\\bob」で使えません。", u"/dir", u"(エラー 267)"}},
+        FailureCase{"ProgramNotFound", 2, {u"プログラム「notepad」が見つかりません。", u"(エラー 2)"}},
+        FailureCase{"PathNotFound", 3, {u"プログラム「notepad」が見つかりません。", u"(エラー 3)"}},
+        FailureCase{"ElevationRequired", 740, {u"昇格が必要", u"(エラー 740)"}},
+        FailureCase{
+            "NoReasonGiven",
+            0,
+            {u"「LAB\\bob」としてログオンできませんでした。", u"システムは理由を返しませんでした (エラー 0)。"}},
+        FailureCase{"AnyOther",
+                    5,
+                    {u"プログラム「notepad」を「LAB\\bob」として起動できませんでした。", u"system text 5 (エラー 5)"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace quenvix
