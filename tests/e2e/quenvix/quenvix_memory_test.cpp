@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/win32/system_library.h"
 #include "common/win32/unique_handle.h"
 #include "driver/message_box_view.h"
 #include "launch_sandbox.h"
@@ -37,9 +38,9 @@ std::set<std::uintptr_t> SecondRuntimeArguments(HANDLE process) {
     std::set<std::uintptr_t> arguments;
     const HMODULE ucrt = GetModuleHandleW(L"ucrtbase.dll");
     if (ucrt == nullptr) return arguments;
-    const auto argcAt = reinterpret_cast<int* (*)()>(reinterpret_cast<void (*)()>(GetProcAddress(ucrt, "__p___argc")));
+    const auto argcAt = LibraryFunction<int* (*)()>(ucrt, "__p___argc");
     for (const char* name : {"__p___argv", "__p___wargv"}) {
-        const auto argvAt = reinterpret_cast<void** (*)()>(reinterpret_cast<void (*)()>(GetProcAddress(ucrt, name)));
+        const auto argvAt = LibraryFunction<void** (*)()>(ucrt, name);
         if (argcAt == nullptr || argvAt == nullptr) continue;
         const auto argc = ReadRemote<int>(process, reinterpret_cast<std::uintptr_t>(argcAt()));
         const auto argv = ReadRemote<std::uintptr_t>(process, reinterpret_cast<std::uintptr_t>(argvAt()));
