@@ -184,7 +184,7 @@ TEST_F(RunQuenvixTest, SystemTextEndingInAFullStopIsFollowedByTheCodeWithoutASpa
     starter_.succeeds = false;
     starter_.failureCode = 1326;
     arguments_ = SplitWindowsArguments(u"Quenvix /user bob notepad");
-    RunQuenvix(arguments_, {starter_, finder_, console_, reporter_, japanese});
+    RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, japanese});
     EXPECT_TRUE(Contains(TheError(), u"正しくありません。(エラー 1326)")) << testing::PrintToString(TheError());
 }
 
@@ -222,7 +222,7 @@ TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEachOptionOnALineOfItsOwnAndNoPadded
         HelpLayout PreferredHelpLayout() const override { return HelpLayout::OnePerLine; }
     } box;
     arguments_ = SplitWindowsArguments(u"Quenvix /?");
-    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, box, texts_}), kExitStarted);
+    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, input_, box, texts_}), kExitStarted);
     ASSERT_EQ(box.help.size(), 1u);
     const std::u16string& help = box.help.front();
     EXPECT_EQ(help, QuenvixHelpText(HelpLayout::OnePerLine));
@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             {u"「LAB\\bob」としてログオンできませんでした。", u"システムは理由を返しませんでした (エラー 0)。"}},
         FailureCase{
-            "SystemTextWithInsert", 193, {u"notepad は有効な Win32 アプリケーションではありません。 (エラー 193)"}},
+            "SystemTextWithInsert", 193, {u"notepad は有効な Win32 アプリケーションではありません。(エラー 193)"}},
         FailureCase{"AnyOther",
                     5,
                     {u"プログラム「notepad」を「LAB\\bob」として起動できませんでした。", u"system text 5 (エラー 5)"}}),
