@@ -60,6 +60,10 @@ constexpr std::u16string_view kExamples[] = {
 
 constexpr std::u16string_view kBreak = u"\r\n";
 
+constexpr std::u16string_view kBoxPointer =
+    u"プログラムの探し方、バッチ ファイルへの引数の渡し方と例は、コマンド プロンプトで Quenvix /? "
+    u"を実行すると表示されます。";
+
 // Columns in a console's fixed-width font, where Japanese characters take two.
 std::size_t ConsoleWidth(std::u16string_view text) {
     std::size_t width = 0;
@@ -105,12 +109,20 @@ std::u16string QuenvixHelpText(HelpLayout layout) {
     text.append(u"Quenvix ").append(kVersionText).append(u": 別のユーザーとしてプログラムを起動します。\r\n\r\n");
     text.append(u"使い方:\r\n").append(indent).append(kUsageLine).append(u"\r\n\r\n");
     AppendEntries(text, kOptions, 22, layout);
-    text.append(kBreak);
-    AppendParagraph(text, kRules, layout);
-    text.append(kBreak);
-    AppendParagraph(text, kBatchFiles, layout);
+    // A message box is no taller than the screen: there, the rules and the examples are
+    // left to the console's help, which the box names.
+    if (layout == HelpLayout::Columns) {
+        text.append(kBreak);
+        AppendParagraph(text, kRules, layout);
+        text.append(kBreak);
+        AppendParagraph(text, kBatchFiles, layout);
+    }
     text.append(u"\r\n終了コード:\r\n");
     AppendEntries(text, kExitCodes, 3, layout);
+    if (layout == HelpLayout::OnePerLine) {
+        text.append(kBreak).append(kBoxPointer).append(kBreak);
+        return text;
+    }
     text.append(u"\r\n例:\r\n");
     for (const std::u16string_view example : kExamples) text.append(indent).append(example).append(kBreak);
     return text;

@@ -228,8 +228,11 @@ TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEachOptionOnALineOfItsOwnAndNoPadded
     EXPECT_EQ(help, QuenvixHelpText(HelpLayout::OnePerLine));
     for (const std::u16string_view option :
          {u"\r\n/user ユーザー名: ログオンするユーザー (", u"\r\n/wait: プログラムの終了を",
-          u"\r\n/?, /help, -h: このヘルプ", u"\r\n1: コマンドラインの誤り"})
+          u"\r\n/?, /help, -h: このヘルプ", u"\r\n1: コマンドラインの誤り", u"コマンド プロンプトで Quenvix /? を実行"})
         EXPECT_TRUE(Contains(help, option)) << testing::PrintToString(std::u16string(option));
+    // Kept short enough for a screen: the long rules and the examples are the console's.
+    EXPECT_FALSE(Contains(help, u"バッチ ファイル (.bat、.cmd) は"));
+    EXPECT_FALSE(Contains(help, u"例:"));
     // Blanks only as the indent that begins a line, never to pad out a column.
     for (std::size_t line = 0; line < help.size();) {
         const std::size_t end = help.find(u"\r\n", line);
