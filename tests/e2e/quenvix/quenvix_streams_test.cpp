@@ -37,7 +37,8 @@ protected:
 TEST_F(QuenvixStreams, StartedMinimisedItWritesItsErrorToStandardErrorNotToABox) {
     QuenvixProcess run = Start(L"/user bob /x 1 notepad", WORD{SW_SHOWMINNOACTIVE});
     EXPECT_EQ(run.WaitForExit(), 1u) << "Quenvix.exe still runs: it waits in a message box";
-    EXPECT_NE(run.Errors().find(Utf8(L"不明なオプションです: /x")), std::string::npos) << run.Errors();
+    EXPECT_NE(Decoded(run.Errors(), kJapaneseCodePage).find(L"不明なオプションです: /x"), std::wstring::npos)
+        << run.Errors();
 }
 
 TEST_F(QuenvixStreams, EveryLineOnStandardErrorEndsInCrLf) {
