@@ -12,9 +12,11 @@ namespace {
 
 TEST(ComposeProgramCommandLine, QuotesOnlyWhatNeedsIt) {
     std::vector<SecretText> arguments;
-    for (const auto* text : {u"/c", u"dir /s", u"", u"C:\\dir\\", u"a\"b"}) arguments.emplace_back(text);
+    // A line feed or vertical tab splits no argument, but is quoted all the same.
+    for (const auto* text : {u"/c", u"dir /s", u"", u"C:\\dir\\", u"a\"b", u"a\nb", u"a\vb"})
+        arguments.emplace_back(text);
     EXPECT_EQ(ComposeProgramCommandLine(u"C:\\Program Files\\x.exe", arguments).View(),
-              u"\"C:\\Program Files\\x.exe\" /c \"dir /s\" \"\" C:\\dir\\ \"a\\\"b\"");
+              u"\"C:\\Program Files\\x.exe\" /c \"dir /s\" \"\" C:\\dir\\ \"a\\\"b\" \"a\nb\" \"a\vb\"");
 }
 
 TEST(ComposeProgramCommandLine, EveryArgumentParsesBackExactly) {

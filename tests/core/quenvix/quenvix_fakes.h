@@ -104,6 +104,15 @@ public:
     // When set, plays the started program when it is waited for; its result is the exit code.
     std::function<std::uint32_t(const RecordedStart&)> runWhenWaited;
 
+    // Whether every unit of the password and of the command line, where the call saw them,
+    // is zero now. The caller keeps both alive until it returns.
+    bool HandedSecretsAreZeros() const {
+        const auto zeros = [](std::u16string_view units) {
+            return units.find_first_not_of(u'\0') == std::u16string_view::npos;
+        };
+        return zeros(passwordUnits_) && zeros(commandLineUnits_);
+    }
+
     LogonStartResult Start(const LogonStart& start, SecretText& commandLine) override {
         starts.push_back({std::u16string(start.user),
                           start.domain ? std::optional<std::u16string>(std::u16string(*start.domain)) : std::nullopt,
@@ -112,6 +121,8 @@ public:
                           start.hidden});
         password_ = &start.password;
         commandLine_ = &commandLine;
+        passwordUnits_ = std::u16string_view(start.password.CStr(), start.password.Size());
+        commandLineUnits_ = std::u16string_view(commandLine.CStr(), commandLine.Size());
         LogonStartResult result;
         if (!succeeds) {
             result.systemCode = failureCode;
@@ -141,6 +152,8 @@ private:
 
     const SecretText* password_ = nullptr;
     SecretText* commandLine_ = nullptr;
+    std::u16string_view passwordUnits_;
+    std::u16string_view commandLineUnits_;
 };
 
 // Programs "on PATH" by file name; the current folder is C:\cur.
@@ -204,8 +217,15 @@ class FakeReporter : public Reporter {
 public:
     std::vector<std::u16string> help;
     std::vector<std::u16string> errors;
+    // Asked at each error, as it is reported; its answers are kept in order.
+    std::function<bool()> secretsWiped;
+    std::vector<bool> secretsWipedAtEachError;
+
     void ShowHelp(std::u16string_view text) override { help.emplace_back(text); }
-    void ReportError(std::u16string_view text) override { errors.emplace_back(text); }
+    void ReportError(std::u16string_view text) override {
+        if (secretsWiped) secretsWipedAtEachError.push_back(secretsWiped());
+        errors.emplace_back(text);
+    }
 };
 
 // The elevated start: records every start it is handed.

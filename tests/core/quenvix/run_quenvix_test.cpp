@@ -373,6 +373,14 @@ TEST_P(RunQuenvixFailures, EndWithTwoAndSayWhatToDo) {
     EXPECT_EQ(starter_.secretsWipedBeforeWait, std::nullopt) << "a failed start was waited for";
 }
 
+// Started hidden, the report is a message box that waits for the user.
+TEST_F(RunQuenvixTest, FailedStartIsReportedOnlyOnceThePasswordAndTheCommandLineAreZeros) {
+    starter_.succeeds = false;
+    reporter_.secretsWiped = [this] { return starter_.HandedSecretsAreZeros(); };
+    EXPECT_EQ(Run(u"Quenvix /user bob /password hunter2-long-enough cmd /c \"echo long enough\""), kExitStartFailed);
+    EXPECT_EQ(reporter_.secretsWipedAtEachError, std::vector<bool>{true});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Codes, RunQuenvixFailures,
     testing::Values(
