@@ -94,7 +94,8 @@ bool StartsWithSlash(std::u16string_view token) { return !token.empty() && token
 
 // The request by the rules: a known switch takes the next token unless that starts with
 // "/" (then its field is emptied) and does nothing as the last token; another switch goes
-// to the options with the next token along unless that starts with "/"; another token goes
+// to the options with the next token along unless that starts with "/" or is the last
+// one, the program; another token goes
 // to the options unless it is the last; the last token is always the program.
 LaunchRequest ReferenceRequest(const std::vector<std::u16string>& tokens) {
     LaunchRequest request;
@@ -115,7 +116,7 @@ LaunchRequest ReferenceRequest(const std::vector<std::u16string>& tokens) {
             if (valueFollows) ++i;
         } else if (StartsWithSlash(token)) {
             request.options += u" " + token;
-            if (valueFollows) request.options += u" " + tokens[++i];
+            if (valueFollows && i + 2 < tokens.size()) request.options += u" " + tokens[++i];
         } else if (!last) {
             request.options += u" " + token;
         }

@@ -51,17 +51,21 @@ void ParseLaunchRequest(std::u16string commandLine, LaunchRequest& request) {
             if (hasNext) AppendOption(request.options, token);
             continue;
         }
-        // A value is the next token unless that is a switch itself; the last token may
-        // be taken as a value and still becomes the program.
+        // A value is the next token unless that is a switch itself. A known switch may
+        // take the last token as its value, which still becomes the program; a switch
+        // handed on never takes the program along, or Quenvix would get it twice.
         const bool nextIsValue = hasNext && !IsSwitch(tokens[i + 1]);
         if (std::u16string* field = FieldOf(RecogniseSwitch(token), request)) {
             if (!hasNext) continue;
             *field = nextIsValue ? tokens[i + 1] : std::u16string();
+            if (nextIsValue) ++i;
         } else {
             AppendOption(request.options, token);
-            if (nextIsValue) AppendOption(request.options, tokens[i + 1]);
+            if (nextIsValue && i + 1 < last) {
+                AppendOption(request.options, tokens[i + 1]);
+                ++i;
+            }
         }
-        if (nextIsValue) ++i;
     }
     request.program = tokens[last];
 }

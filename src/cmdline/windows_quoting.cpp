@@ -69,6 +69,10 @@ std::size_t ArgumentLength(std::u16string_view value) {
     return PassesAsWritten(value) ? value.size() : QuotedLength(value);
 }
 
+std::size_t ExactArgumentLength(std::u16string_view value) {
+    return NeedsQuotes(value) ? QuotedLength(value) : value.size();
+}
+
 void AppendArgument(SecretText& commandLine, std::u16string_view value) {
     if (PassesAsWritten(value)) {
         commandLine.Reserve(commandLine.Size() + value.size());

@@ -22,4 +22,7 @@ std::size_t ArgumentLength(std::u16string_view value);
 // quotes, otherwise quoted, also when it already stands in quotes of its own.
 void AppendExactArgument(SecretText& commandLine, std::u16string_view value);
 
+// How many characters AppendExactArgument appends for `value`.
+std::size_t ExactArgumentLength(std::u16string_view value);
+
 }  // namespace quenvix

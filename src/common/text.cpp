@@ -38,4 +38,33 @@ std::u16string GroupedNumberText(std::uint64_t value) {
     return grouped;
 }
 
+namespace {
+
+bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+std::u16string FillSystemTextInserts(std::u16string_view text, std::u16string_view name) {
+    std::u16string result;
+    result.reserve(text.size() + name.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // An insert is "%" and a number from 1 to 99, optionally with a format in "!...!".
+        if (text[i] != u'%' || i + 1 >= text.size() || text[i + 1] < u'1' || text[i + 1] > u'9') {
+            result.push_back(text[i++]);
+            continue;
+        }
+        std::size_t end = i + 2;
+        if (end < text.size() && IsDigit(text[end])) ++end;
+        const bool first = end == i + 2 && text[i + 1] == u'1';
+        if (end < text.size() && text[end] == u'!') {
+            const std::size_t close = text.find(u'!', end + 1);
+            if (close != std::u16string_view::npos) end = close + 1;
+        }
+        if (first) result.append(name);
+        i = end;
+    }
+    return result;
+}
+
 }  // namespace quenvix

@@ -19,4 +19,8 @@ std::u16string NumberText(std::uint64_t value);
 // Digits in groups of three, the way Japanese texts write counts ("32,767").
 std::u16string GroupedNumberText(std::uint64_t value);
 
+// A system message read without its inserts filled in ("%1 is not a valid ..."): "%1"
+// becomes `name`, every other insert ("%2", "%3!s!") is removed; the rest stays.
+std::u16string FillSystemTextInserts(std::u16string_view text, std::u16string_view name);
+
 }  // namespace quenvix

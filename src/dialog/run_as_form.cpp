@@ -4,7 +4,9 @@
 
 #include "common/text.h"
 #include "dialog/control_arrays.h"
+#include "dialog/ok_button_tip.h"
 #include "dialog/usage_text.h"
+#include "launch/direct_start_program.h"
 
 namespace quenvix {
 
@@ -13,11 +15,13 @@ RunAsForm::RunAsForm(RunAsFormPorts ports)
       host_(ports.host),
       account_(ports.account),
       starter_(ports.starter),
-      systemTexts_(ports.systemTexts) {}
+      systemTexts_(ports.systemTexts),
+      files_(ports.files) {}
 
 void RunAsForm::Load() {
     ParseLaunchRequest(host_.CommandLineText(), request_);
-    if (request_.program.empty()) {
+    // "/?" is the usual way to ask a Windows program for its usage.
+    if (request_.program.empty() || request_.program == u"/?") {
         ShowUsage();
         controls_.Unload();
         return;
@@ -35,6 +39,8 @@ void RunAsForm::Load() {
     for (const Control control : {Control::CautionLabel, Control::CurrentAccountOption}) {
         controls_.SetCaption(control, ReplaceAll(controls_.Caption(control), u"%s", currentAccount));
     }
+    controls_.SetToolTip(Control::OkButton, OkButtonTipText(FindDirectStartProgram(files_, request_.program),
+                                                            request_.program, request_.options));
 }
 
 void RunAsForm::ShowUsage() { host_.ShowMessage(UsageText(host_.ExecutableName()), MessageStyle::Information); }

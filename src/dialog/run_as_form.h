@@ -26,15 +26,18 @@ private:
     void ShowUsage();
     void EnableCredentials(bool enabled);
     void PerformLaunch();
-    void LaunchAsEnteredUser();
-    // Starts one process; a start that fails is reported to the user, not raised.
-    void StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode);
+    // False when nothing was started and the dialog stays: the user name is missing.
+    bool LaunchAsEnteredUser();
+    // Starts one process, with `input` on its standard input when given; a start that
+    // fails is reported to the user, not raised.
+    void StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode, SecretBytes* input = nullptr);
 
     FormControls& controls_;
     FormHost& host_;
     AccountQueries& account_;
     ProcessStarter& starter_;
     SystemErrorTexts& systemTexts_;
+    const SearchFileSystem& files_;
     LaunchRequest request_;
     bool mouseIsDown_ = false;
     // Set while OK is handled: an OK that arrives meanwhile (from a message loop that a

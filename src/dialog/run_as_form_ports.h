@@ -1,12 +1,14 @@
 #pragma once
 // What the run-as dialog's logic needs of the system, as small interfaces: its controls,
-// the program that hosts it, the account queries, the process start and the system's
-// texts for error codes. The Win32 adapters are in dialog/win32/, account/win32/ and
-// launch/win32/; the tests' fakes record what they are handed.
+// the program that hosts it, the account queries, the process start, the system's texts
+// for error codes and the file system a program search looks at. The Win32 adapters are in dialog/win32/,
+// account/win32/ and launch/win32/; the tests' fakes record what they are handed.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "common/program_search.h"
+#include "common/secret_bytes.h"
 #include "common/secret_text.h"
 #include "common/system_error_texts.h"
 
@@ -50,15 +52,20 @@ public:
     virtual void SetSelLength(Control box, std::int32_t length) = 0;
     // True while the option button is selected.
     virtual bool Value(Control option) const = 0;
+    // Moves the keyboard focus to the control, as the dialog's own navigation would.
+    virtual void SetFocus(Control control) = 0;
+    // The tip shown while the pointer rests on the control.
+    virtual void SetToolTip(Control control, std::u16string_view text) = 0;
     // Closes and destroys the form; the program ends when the running handler returns.
     virtual void Unload() = 0;
 };
 
 // --- The host: what the form needs of the program that hosts it, besides its controls.
 
-// Message box styles: the OK button alone, with no icon, the error icon or the
-// information icon. The values are the system's own, so a host passes them on unchanged.
-enum class MessageStyle : unsigned { Plain = 0, Error = 16, Information = 64 };
+// Message box styles: the OK button alone, with no icon, the error icon, the warning icon
+// or the information icon. The values are the system's own, so a host passes them on
+// unchanged.
+enum class MessageStyle : unsigned { Plain = 0, Error = 16, Warning = 48, Information = 64 };
 
 class FormHost {
 public:
@@ -100,6 +107,14 @@ public:
     // Starts `commandLine` and returns at once. The command line may hold a password: the
     // starter keeps no copy of it.
     virtual StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) = 0;
+    // True when the Quenvix.exe that a start of StartTarget::Quenvix runs is this
+    // project's own (by its version record), which reads the password from its standard
+    // input; false for any other program of that name, and when there is none.
+    virtual bool QuenvixReadsPasswordFromInput() = 0;
+    // Start, with `input` written to the process's standard input, a pipe that is the one
+    // handle it inherits, and closed once written.
+    virtual StartResult StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
+                                       const SecretBytes& input) = 0;
 };
 
 struct RunAsFormPorts {
@@ -108,6 +123,7 @@ struct RunAsFormPorts {
     AccountQueries& account;
     ProcessStarter& starter;
     SystemErrorTexts& systemTexts;
+    const SearchFileSystem& files;  // where a start would find its program, for OK's tip
 };
 
 }  // namespace quenvix

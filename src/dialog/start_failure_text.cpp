@@ -1,5 +1,6 @@
 #include "dialog/start_failure_text.h"
 
+#include "common/system_error.h"
 #include "common/text.h"
 #include "launch/launch_command.h"
 
@@ -14,6 +15,17 @@ std::u16string StartFailureText(StartTarget target, std::u16string_view program,
     }
     text.append(u"\r\n\r\n").append(reason);
     return text;
+}
+
+std::u16string StartFailureReason(StartTarget target, std::u16string_view program, std::uint32_t systemCode,
+                                  std::u16string_view systemText) {
+    const bool quenvix = target == StartTarget::Quenvix;
+    std::u16string reason = FillSystemTextInserts(systemText, quenvix ? std::u16string_view(u"Quenvix") : program);
+    // Beside the dialog is where it is looked for first, and where it ships.
+    if (quenvix && systemCode == system_error::kFileNotFound) {
+        reason.append(u"\r\n\r\nQuenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。");
+    }
+    return reason;
 }
 
 std::u16string CommandLineTooLongReason() {

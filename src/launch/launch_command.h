@@ -18,9 +18,33 @@ inline constexpr std::size_t kMaxProcessCommandLine = 32766;
 bool IsDirectStart(std::u16string_view user, std::u16string_view domain, std::u16string_view currentUser,
                    std::u16string_view defaultDomain);
 
-// "Quenvix /user U[ /password P][ /domain D] <options> <program>", where `options` is
-// empty or begins with its own space; user and domain already trimmed.
-SecretText ComposeQuenvixCommandLine(std::u16string_view user, std::u16string_view password, std::u16string_view domain,
-                                     std::u16string_view options, std::u16string_view program);
+// A credential box's text and where it came from. A text that is still exactly the token
+// of our own command line that pre-filled the box passes as that token did (one in its own
+// quotes stays the one argument it was); any other text was typed, and passes so that
+// Quenvix's argv gives back exactly the box's text, quotes and backslashes included.
+struct BoxValue {
+    std::u16string_view text;
+    bool preFilled = false;
+};
+
+// Appends the box's value as one argument, by the rule above.
+void AppendBoxValue(SecretText& commandLine, BoxValue value);
+
+// The argument Quenvix's argv gets for the box's value, the same on its command line and
+// on its standard input.
+SecretText ArgumentOfBoxValue(BoxValue value);
+
+// How the password goes to Quenvix: on its command line as "/password P" (left out when
+// empty), or, for this project's Quenvix, as "/passwordstdin" with the password written to
+// its standard input.
+enum class PasswordHandOver { CommandLine, StandardInput };
+
+inline constexpr std::u16string_view kPasswordFromInputSwitch = u"/passwordstdin";
+
+// "Quenvix /user U[ /password P | /passwordstdin][ /domain D] <options> <program>",
+// where `options` is empty or begins with its own space; user and domain already trimmed.
+// With StandardInput the password is not part of the line at all.
+SecretText ComposeQuenvixCommandLine(BoxValue user, BoxValue password, BoxValue domain, std::u16string_view options,
+                                     std::u16string_view program, PasswordHandOver handOver);
 
 }  // namespace quenvix

@@ -9,7 +9,8 @@ namespace quenvix {
 namespace {
 
 constexpr std::u16string_view kUsageLine =
-    u"Quenvix /user ユーザー名 [/password パスワード] [/domain ドメイン] [オプション] プログラム [引数...]";
+    u"Quenvix /user ユーザー名 [/password パスワード | /passwordstdin] [/domain ドメイン] [オプション]"
+    u" プログラム [引数...]";
 
 struct Entry {
     std::u16string_view name;
@@ -19,12 +20,14 @@ struct Entry {
 constexpr Entry kOptions[] = {
     {u"/user ユーザー名", u"ログオンするユーザー (ドメイン\\ユーザー名、ユーザー名@ドメイン も可)"},
     {u"/password パスワード", u"パスワード (省略時: コンソールでは入力を求め、それ以外は空のパスワード)"},
+    {u"/passwordstdin", u"パスワードを標準入力から終わりまで読む (最後の改行 1 つは含めない)"},
     {u"/domain ドメイン", u"ユーザーのドメインまたはコンピューター名"},
     {u"/noprofile", u"ユーザー プロファイルを読み込まない (既定では読み込む)"},
     {u"/netonly", u"資格情報をネットワーク アクセスにだけ使う"},
     {u"/env", u"ユーザーの環境ではなく、現在の環境変数をプログラムに渡す"},
     {u"/dir フォルダー", u"プログラムの作業フォルダー (既定: 現在のフォルダー)"},
     {u"/wait", u"プログラムの終了を待ち、その終了コードで終了する"},
+    {u"/elevate", u"そのユーザーの管理者として起動する (Windows が昇格の確認を求める)"},
     {u"/?, /help, -h", u"このヘルプを表示する"},
 };
 
@@ -52,10 +55,16 @@ constexpr Paragraph kBatchFiles = {
 
 constexpr std::u16string_view kExamples[] = {
     u"Quenvix /user LAB\\bob notepad",
+    u"echo %PW%| Quenvix /user LAB\\bob /passwordstdin notepad",
     u"Quenvix /user admin@example.com /wait /dir C:\\Work cmd /c \"dir /s\"",
+    u"Quenvix /user LAB\\admin /elevate mmc.exe compmgmt.msc",
 };
 
 constexpr std::u16string_view kBreak = u"\r\n";
+
+constexpr std::u16string_view kBoxPointer =
+    u"プログラムの探し方、バッチ ファイルへの引数の渡し方と例は、コマンド プロンプトで Quenvix /? "
+    u"を実行すると表示されます。";
 
 // Columns in a console's fixed-width font, where Japanese characters take two.
 std::size_t ConsoleWidth(std::u16string_view text) {
@@ -102,12 +111,20 @@ std::u16string QuenvixHelpText(HelpLayout layout) {
     text.append(u"Quenvix ").append(kVersionText).append(u": 別のユーザーとしてプログラムを起動します。\r\n\r\n");
     text.append(u"使い方:\r\n").append(indent).append(kUsageLine).append(u"\r\n\r\n");
     AppendEntries(text, kOptions, 22, layout);
-    text.append(kBreak);
-    AppendParagraph(text, kRules, layout);
-    text.append(kBreak);
-    AppendParagraph(text, kBatchFiles, layout);
+    // A message box is no taller than the screen: there, the rules and the examples are
+    // left to the console's help, which the box names.
+    if (layout == HelpLayout::Columns) {
+        text.append(kBreak);
+        AppendParagraph(text, kRules, layout);
+        text.append(kBreak);
+        AppendParagraph(text, kBatchFiles, layout);
+    }
     text.append(u"\r\n終了コード:\r\n");
     AppendEntries(text, kExitCodes, 3, layout);
+    if (layout == HelpLayout::OnePerLine) {
+        text.append(kBreak).append(kBoxPointer).append(kBreak);
+        return text;
+    }
     text.append(u"\r\n例:\r\n");
     for (const std::u16string_view example : kExamples) text.append(indent).append(example).append(kBreak);
     return text;

@@ -9,7 +9,20 @@
 namespace quenvix {
 namespace {
 
-enum class Switch { User, Password, Domain, Dir, NoProfile, NetOnly, Env, Wait, Help, Unknown };
+enum class Switch {
+    User,
+    Password,
+    PasswordFromInput,
+    Domain,
+    Dir,
+    NoProfile,
+    NetOnly,
+    Env,
+    Wait,
+    Elevate,
+    Help,
+    Unknown
+};
 
 struct SwitchName {
     std::u16string_view name;
@@ -19,12 +32,14 @@ struct SwitchName {
 constexpr SwitchName kSwitches[] = {
     {u"/user", Switch::User},
     {u"/password", Switch::Password},
+    {u"/passwordstdin", Switch::PasswordFromInput},  // the password on standard input
     {u"/domain", Switch::Domain},
     {u"/dir", Switch::Dir},
     {u"/noprofile", Switch::NoProfile},
     {u"/netonly", Switch::NetOnly},
     {u"/env", Switch::Env},
     {u"/wait", Switch::Wait},
+    {u"/elevate", Switch::Elevate},
     {u"/?", Switch::Help},
     {u"/help", Switch::Help},
     {u"-h", Switch::Help},
@@ -109,6 +124,8 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
             if (kind == Switch::NetOnly) request.networkOnly = true;
             if (kind == Switch::Env) request.currentEnvironment = true;
             if (kind == Switch::Wait) request.wait = true;
+            if (kind == Switch::Elevate) request.elevate = true;
+            if (kind == Switch::PasswordFromInput) request.passwordFromInput = true;
             continue;
         }
         if (i + 1 == arguments.size())
@@ -133,6 +150,9 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
     }
 
     if (missingValue) return Problem(u"オプション " + *missingValue + u" の後に値がありません。");
+    // The message repeats nothing of the command line, which holds a password here.
+    if (request.password && request.passwordFromInput)
+        return Problem(u"/password と /passwordstdin は一緒には指定できません。どちらか一方にしてください。");
     if (request.user.empty()) return Problem(u"ユーザー名がありません。/user でユーザー名を指定してください。");
     if (request.domain) {
         if (request.user.find_first_of(u"\\@") != std::u16string::npos)
@@ -143,6 +163,16 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
                        u" の形が正しくありません。ユーザー名、ドメイン\\ユーザー名、ユーザー名@ドメイン"
                        u" のいずれかで指定してください。");
     }
+    // A network-only logon runs the program as the current user, and an elevated program
+    // gets the environment Windows makes for it: neither can be what was asked for.
+    if (request.elevate && request.networkOnly)
+        return Problem(
+            u"/elevate と /netonly は一緒に指定できません。/netonly ではプログラムが現在のユーザーとして"
+            u"動くため、指定したユーザーとして昇格できません。");
+    if (request.elevate && request.currentEnvironment)
+        return Problem(
+            u"/elevate と /env は一緒に指定できません。昇格したプログラムには、Windows がそのユーザーの"
+            u"環境変数を渡します。");
     if (i == arguments.size() || arguments[i].Empty())
         return Problem(u"起動するプログラムがありません。オプションの後にプログラムを指定してください。");
 

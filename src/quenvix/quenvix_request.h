@@ -14,10 +14,12 @@ struct QuenvixRequest {
     std::u16string user;                   // a plain name or a UPN (user@domain)
     std::optional<std::u16string> domain;  // none: a UPN, or a plain name left to the system
     std::optional<SecretText> password;    // none: not on the command line
+    bool passwordFromInput = false;        // /passwordstdin: read it from standard input
     bool noProfile = false;
     bool networkOnly = false;
     bool currentEnvironment = false;
     bool wait = false;
+    bool elevate = false;  // start the program through the consent prompt, as that user's administrator
     std::optional<std::u16string> workingFolder;
     std::u16string program;  // as given
     std::vector<SecretText> programArguments;

@@ -4,6 +4,11 @@
 #include <string>
 #include <variant>
 
+#include "common/program_search.h"
+#include "common/text.h"
+#include "quenvix/elevation_stage.h"
+#include "quenvix/elevation_stage_run.h"
+#include "quenvix/input_password.h"
 #include "quenvix/password_prompt.h"
 #include "quenvix/program_command.h"
 #include "quenvix/quenvix_error_texts.h"
@@ -30,48 +35,57 @@ public:
     std::uint32_t Perform() {
         const std::optional<std::u16string> resolved = ResolveProgram();
         if (!resolved) return kExitStartFailed;
-        auto composed =
-            ComposeProgramCommand(request_.program, *resolved, ports_.finder.SystemFolder(), request_.programArguments);
-        if (const auto* refusal = std::get_if<BatchRefusal>(&composed)) {
-            ports_.reporter.ReportError(BatchRefusalText(*refusal, *resolved));
-            return kExitUsageError;
-        }
-        const std::u16string application = std::move(std::get<ProgramCommand>(composed).application);
-        SecretText commandLine = std::move(std::get<ProgramCommand>(composed).commandLine);
         const std::u16string folder =
             request_.workingFolder ? ports_.finder.FullPath(*request_.workingFolder) : ports_.finder.CurrentFolder();
-        if (commandLine.Size() > kMaxLogonCommandLine) {
-            ports_.reporter.ReportError(CommandLineTooLongText(commandLine.Size()));
-            return kExitStartFailed;
+        // With /elevate the user's program is Quenvix once more, which asks for elevation
+        // as that user: it gets the resolved program, the folder and the arguments, never
+        // the password.
+        std::u16string application;
+        if (request_.elevate) {
+            if (const std::optional<std::u16string> problem =
+                    ElevationProblem(*resolved, folder, request_.programArguments))
+                return Fail(UsageErrorText(*problem), kExitUsageError);
+            application = ports_.finder.OwnExecutable();
+            commandLine_ = ComposeElevationStageCommandLine(
+                application, {*resolved, folder, request_.wait, std::move(request_.programArguments)});
+        } else {
+            auto composed = ComposeProgramCommand(request_.program, *resolved, ports_.finder.SystemFolder(),
+                                                  request_.programArguments);
+            if (const auto* refusal = std::get_if<BatchRefusal>(&composed))
+                return Fail(BatchRefusalText(*refusal, *resolved), kExitUsageError);
+            application = std::move(std::get<ProgramCommand>(composed).application);
+            commandLine_ = std::move(std::get<ProgramCommand>(composed).commandLine);
         }
-        SecretText password;
-        if (!ObtainPassword(password)) return kExitStartFailed;
+        if (commandLine_.Size() > kMaxLogonCommandLine) return Fail(CommandLineTooLongText(commandLine_.Size()));
+        if (!ObtainPassword()) return kExitStartFailed;
 
         const std::u16string account = AccountOf(request_);
         const LogonStart start{request_.user,
                                request_.domain ? std::optional<std::u16string_view>(*request_.domain) : std::nullopt,
-                               password,
+                               password_,
                                LogonFlagsOf(request_),
                                application,
                                folder,
-                               request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User};
-        LogonStartResult started = ports_.starter.Start(start, commandLine);
-        password.Wipe();
-        commandLine.Wipe();
+                               request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User,
+                               request_.elevate};
+        LogonStartResult started = ports_.starter.Start(start, commandLine_);
+        WipeSecrets();
         if (!started.program) {
-            const StartContext context{account, request_.program, folder};
+            // A system text may hold an insert for the file ("%1 is not a valid ..."): what was started.
+            const std::u16string_view file = request_.elevate ? std::u16string_view(application) : request_.program;
             const std::u16string systemText =
-                started.systemCode == 0 ? std::u16string() : ports_.systemTexts.TextOf(started.systemCode);
-            ports_.reporter.ReportError(StartFailureText(context, started.systemCode, systemText));
-            return kExitStartFailed;
+                started.systemCode == 0 ? std::u16string()
+                                        : FillSystemTextInserts(ports_.systemTexts.TextOf(started.systemCode), file);
+            std::optional<std::u16string> text;
+            if (request_.elevate) text = QuenvixNotReachableText(account, application, started.systemCode, systemText);
+            if (!text) text = StartFailureText({account, request_.program, folder}, started.systemCode, systemText);
+            return Fail(*text);
         }
         if (!request_.wait) return kExitStarted;
         const WaitResult waited = started.program->WaitForExit();
-        if (!waited.ended) {
-            ports_.reporter.ReportError(
+        if (!waited.ended)
+            return Fail(
                 WaitFailureText(request_.program, waited.systemCode, ports_.systemTexts.TextOf(waited.systemCode)));
-            return kExitStartFailed;
-        }
         return waited.exitCode;
     }
 
@@ -82,37 +96,62 @@ private:
         if (NamesFolder(request_.program)) return ports_.finder.FullPath(request_.program);
         const std::u16string fileName = WithDefaultExtension(request_.program);
         std::optional<std::u16string> found = ports_.finder.FindOnSearchPath(fileName);
-        if (!found)
-            ports_.reporter.ReportError(
-                ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)));
+        if (!found) Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)));
         return found;
     }
 
-    // The command line's password; else one typed at the console; else the empty one,
-    // which is what the dialog means when it leaves /password out.
-    bool ObtainPassword(SecretText& password) {
+    // The command line's password; else standard input's on /passwordstdin; else one
+    // typed at the console; else the empty one.
+    bool ObtainPassword() {
         if (request_.password) {
-            password = std::move(*request_.password);
+            password_ = std::move(*request_.password);
             request_.password.reset();
+            return true;
+        }
+        if (request_.passwordFromInput) {
+            InputPasswordResult read = ReadPasswordFromInput(ports_.input);
+            if (read.outcome != InputPasswordOutcome::Read) {
+                Fail(InputPasswordFailureText(read.outcome));
+                return false;
+            }
+            password_ = std::move(read.password);
             return true;
         }
         if (!ports_.console.CanPrompt()) return true;
         PromptResult prompted = PromptForPassword(ports_.console);
         if (prompted.outcome != PromptOutcome::Entered) {
-            ports_.reporter.ReportError(PromptFailureText(prompted.outcome));
+            Fail(PromptFailureText(prompted.outcome));
             return false;
         }
-        password = std::move(prompted.password);
+        password_ = std::move(prompted.password);
         return true;
+    }
+
+    // A failure is reported only once the secrets are gone: started hidden, the report is
+    // a message box that may wait for the user indefinitely.
+    std::uint32_t Fail(std::u16string_view text, std::uint32_t exitCode = kExitStartFailed) {
+        WipeSecrets();
+        ports_.reporter.ReportError(text);
+        return exitCode;
+    }
+
+    void WipeSecrets() noexcept {
+        if (request_.password) request_.password->Wipe();
+        password_.Wipe();
+        commandLine_.Wipe();
     }
 
     QuenvixRequest& request_;
     QuenvixPorts ports_;
+    SecretText password_;
+    SecretText commandLine_;
 };
 
 }  // namespace
 
 std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports) {
+    if (IsElevationStage(arguments))
+        return RunElevationStage(arguments, {ports.elevator, ports.finder, ports.reporter, ports.systemTexts});
     QuenvixCommand command = ParseQuenvixArguments(arguments);
     for (SecretText& argument : arguments) argument.Wipe();
 

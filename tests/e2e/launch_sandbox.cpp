@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "common/win32/text_query.h"
 #include "common/win32/windows_headers.h"
 #include "driver/e2e_settings.h"
 
@@ -29,7 +30,7 @@ void CopyRequired(const std::wstring& from, const fs::path& to) {
 
 LaunchSandbox::LaunchSandbox() : root_(UniqueRoot()) {
     fs::remove_all(root_);
-    for (const wchar_t* folder : {L"app", L"program", L"current"}) fs::create_directories(root_ / folder);
+    for (const wchar_t* folder : {L"app", L"program", L"current", L"path"}) fs::create_directories(root_ / folder);
     CopyRequired(Settings().quenvixW, root_ / L"app" / L"QuenvixW.exe");
     CopyRequired(Settings().recorder, root_ / L"program" / L"program.exe");
 }
@@ -41,6 +42,11 @@ LaunchSandbox::~LaunchSandbox() {
 
 void LaunchSandbox::InstallStandInBesideQuenvixW() const { CopyRequired(Settings().recorder, QuenvixPath()); }
 
+void LaunchSandbox::InstallOwnStandInBesideQuenvixW() const {
+    if (Settings().recorderAsQuenvix.empty()) throw std::runtime_error("this test needs --recorder-as-quenvix=PATH");
+    fs::copy_file(Settings().recorderAsQuenvix, QuenvixPath(), fs::copy_options::overwrite_existing);
+}
+
 void LaunchSandbox::InstallQuenvixBesideQuenvixW() const {
     if (Settings().quenvix.empty()) throw std::runtime_error("this test needs --quenvix=PATH");
     fs::copy_file(Settings().quenvix, QuenvixPath(), fs::copy_options::overwrite_existing);
@@ -48,6 +54,13 @@ void LaunchSandbox::InstallQuenvixBesideQuenvixW() const {
 
 void LaunchSandbox::InstallStandInInCurrentFolder() const {
     CopyRequired(Settings().recorder, root_ / L"current" / L"Quenvix.exe");
+}
+
+std::wstring LaunchSandbox::InstallRecorderAs(Folder folder, const std::wstring& fileName) const {
+    const wchar_t* name = folder == Folder::BesideQuenvixW ? L"app" : folder == Folder::Current ? L"current" : L"path";
+    const fs::path path = root_ / name / fileName;
+    CopyRequired(Settings().recorder, path);
+    return path.wstring();
 }
 
 std::wstring LaunchSandbox::ProgramPath() const { return (root_ / L"program" / L"program.exe").wstring(); }
@@ -59,7 +72,10 @@ StartOptions LaunchSandbox::QuenvixWWith(std::wstring arguments) const {
     StartOptions options;
     options.executable = (root_ / L"app" / L"QuenvixW.exe").wstring();
     options.arguments = std::move(arguments);
-    options.environment = {{L"QUENVIX_RECORD", (root_ / L"record.txt").wstring()}};
+    const std::wstring path =
+        QueryText([](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"PATH", buffer, size); });
+    options.environment = {{L"QUENVIX_RECORD", (root_ / L"record.txt").wstring()},
+                           {L"PATH", (root_ / L"path").wstring() + L";" + path}};
     options.currentDirectory = (root_ / L"current").wstring();
     return options;
 }

@@ -20,10 +20,18 @@ public:
 
     // The recorder as Quenvix.exe beside QuenvixW.exe.
     void InstallStandInBesideQuenvixW() const;
+    // The recorder with Quenvix's version record, as Quenvix.exe beside QuenvixW.exe.
+    void InstallOwnStandInBesideQuenvixW() const;
     // The real Quenvix.exe beside QuenvixW.exe.
     void InstallQuenvixBesideQuenvixW() const;
     // The recorder as Quenvix.exe in the folder that QuenvixW.exe is started in.
     void InstallStandInInCurrentFolder() const;
+
+    // Folders a program named without one may be found in: beside QuenvixW.exe, the
+    // folder QuenvixW.exe is started in, and one that leads its PATH.
+    enum class Folder { BesideQuenvixW, Current, OnPath };
+    // The recorder as `fileName` in `folder`; returns its full path.
+    std::wstring InstallRecorderAs(Folder folder, const std::wstring& fileName) const;
 
     // Full path of the program to start (the recorder), in quotes as typed on a command line.
     std::wstring QuotedProgram() const;

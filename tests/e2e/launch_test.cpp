@@ -176,16 +176,32 @@ void PrintTo(const EmptyUserCase& testCase, std::ostream* out) { *out << testCas
 
 class LaunchWithEmptyUser : public Launch, public testing::WithParamInterface<EmptyUserCase> {};
 
-TEST_P(LaunchWithEmptyUser, StartsNothingAndEnds) {
+// OK says that a user name is needed, in a box the dialog owns, and the dialog stays for
+// the name to be typed.
+TEST_P(LaunchWithEmptyUser, SaysSoStartsNothingAndStaysOpenWithTheFocusInTheUserBox) {
     sandbox_.InstallStandInBesideQuenvixW();
     DialogProcess dialog = StartWith(L"/user bob " + sandbox_.QuotedProgram());
     dialog.Press(VK_TAB);
     ASSERT_TRUE(dialog.WaitForFocus(id::kUserBox));
     GetParam().clearUserBox(dialog);
     ASSERT_TRUE(WaitUntil([&] { return dialog.Text(id::kUserBox).find(L"bob") == std::wstring::npos; }));
-    dialog.Press(VK_RETURN);
-    EXPECT_TRUE(RecordsAfterEnd(dialog).empty());
+    dialog.Click(id::kOkButton);
+
+    const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog.Process().Id());
+    ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW appeared";
+    EXPECT_EQ(box->Text(), L"ユーザー名を入力してください。") << Narrow(box->Text());
+    EXPECT_EQ(box->Icon(), MessageIcon::kWarning) << NameOf(box->Icon());
+    EXPECT_EQ(GetWindow(box->Window(), GW_OWNER), dialog.Window());
+    EXPECT_FALSE(IsWindowEnabled(dialog.Window())) << "the dialog takes input while the box is up";
+    box->ClickButton(IDOK);
+
+    EXPECT_TRUE(dialog.WaitForFocus(id::kUserBox)) << "the focus is not in the user box";
+    EXPECT_TRUE(dialog.Process().IsRunning()) << "the dialog closed";
+    EXPECT_TRUE(IsWindowVisible(dialog.Window()));
+    EXPECT_TRUE(sandbox_.Records().empty());
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
+    dialog.Press(VK_ESCAPE);
+    EXPECT_TRUE(RecordsAfterEnd(dialog).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, LaunchWithEmptyUser,

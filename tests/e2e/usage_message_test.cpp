@@ -1,5 +1,5 @@
-// Started without a program, QuenvixW shows its usage in a message box and ends; the
-// dialog never appears.
+// Started without a program, or with "/?" as the program, QuenvixW shows its usage in a
+// message box and ends; the dialog never appears.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,7 +57,9 @@ TEST_P(UsageMessage, ShowsUsageWithInformationIconAndOkThenEnds) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLinesWithoutProgram, UsageMessage,
                          testing::Values(CommandLineCase{"Empty", L""}, CommandLineCase{"OnlySpaces", L"   "},
-                                         CommandLineCase{"SpacesAndTab", L" \t "}),
+                                         CommandLineCase{"SpacesAndTab", L" \t "},
+                                         CommandLineCase{"QuestionMark", L"/?"},
+                                         CommandLineCase{"QuestionMarkAfterUser", L"/user bob /?"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -18,6 +18,10 @@ namespace quenvix::test {
 inline std::filesystem::path ThisExecutable() { return ModuleFileName(); }
 
 inline std::filesystem::path RecorderExecutable() { return ThisExecutable().parent_path() / L"quenvix_recorder.exe"; }
+// The recorder with Quenvix's version record, which also records its standard input.
+inline std::filesystem::path RecorderAsQuenvixExecutable() {
+    return ThisExecutable().parent_path() / L"quenvix_recorder_as_quenvix.exe";
+}
 
 // A new, empty folder under the temp folder, unique across the processes that share the
 // Wine prefix; removed with its contents at the end.

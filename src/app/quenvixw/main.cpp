@@ -7,6 +7,7 @@
 
 #include "account/win32/win32_account_queries.h"
 #include "common/win32/dll_search.h"
+#include "common/win32/win32_search_file_system.h"
 #include "common/win32/win32_system_error_texts.h"
 #include "dialog/unhandled_error.h"
 #include "dialog/win32/dpi.h"
@@ -20,7 +21,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     quenvix::UsePerMonitorDpiAwareness();
     INITCOMMONCONTROLSEX commonControls{};
     commonControls.dwSize = sizeof(commonControls);
-    commonControls.dwICC = ICC_STANDARD_CLASSES;
+    commonControls.dwICC = ICC_STANDARD_CLASSES | ICC_TAB_CLASSES;  // the tab classes hold the tooltip
     InitCommonControlsEx(&commonControls);
 
     quenvix::Win32FormHost host;
@@ -28,7 +29,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         quenvix::Win32AccountQueries account;
         quenvix::Win32ProcessStarter starter;
         quenvix::Win32SystemErrorTexts systemTexts;
-        quenvix::RunAsDialog form(instance, IDI_QUENVIXW, host, account, starter, systemTexts);
+        const quenvix::Win32SearchFileSystem files;
+        quenvix::RunAsDialog form(instance, IDI_QUENVIXW, host, account, starter, systemTexts, files);
         form.Run();
     } catch (const std::exception& error) {
         // Only what fails outside the form's handlers arrives here.

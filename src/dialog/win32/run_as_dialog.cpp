@@ -28,12 +28,12 @@ const wchar_t* ResourceName(int id) noexcept {
 }  // namespace
 
 RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account,
-                         ProcessStarter& starter, SystemErrorTexts& systemTexts)
+                         ProcessStarter& starter, SystemErrorTexts& systemTexts, const SearchFileSystem& files)
     : instance_(instance),
       iconId_(iconId),
       host_(host),
       controls_([this] { endRequested_ = true; }),
-      form_(RunAsFormPorts{controls_, host, account, starter, systemTexts}) {}
+      form_(RunAsFormPorts{controls_, host, account, starter, systemTexts, files}) {}
 
 RunAsDialog::~RunAsDialog() {
     if (dialog_ != nullptr) DestroyWindow(dialog_);

@@ -21,7 +21,7 @@ public:
     // `iconId` names the program's icon among the resources of `instance`.
     // The host's message boxes are owned by the dialog while it is on the screen.
     RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account, ProcessStarter& starter,
-                SystemErrorTexts& systemTexts);
+                SystemErrorTexts& systemTexts, const SearchFileSystem& files);
     ~RunAsDialog();
     RunAsDialog(const RunAsDialog&) = delete;
     RunAsDialog& operator=(const RunAsDialog&) = delete;

@@ -1,11 +1,14 @@
 #include "dialog/win32/win32_form_controls.h"
 
+#include <commctrl.h>
+
 #include <string>
 #include <utility>
 
 #include "common/runtime_error.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
+#include "dialog/win32/dpi.h"
 #include "dialog/win32/form_design.h"
 
 namespace quenvix {
@@ -15,6 +18,9 @@ namespace {
 // Colours with the high bit set name a system colour by its index in the low byte;
 // others are RGB values laid out as a COLORREF.
 constexpr std::uint32_t kSystemColorFlag = 0x80000000;
+
+// The widest a tip grows before it wraps, in pixels at 96 DPI.
+constexpr int kToolTipWidth = 600;
 
 }  // namespace
 
@@ -89,6 +95,36 @@ void Win32FormControls::SetSelLength(Control box, std::int32_t length) {
 
 bool Win32FormControls::Value(Control option) const {
     return SendMessageW(Item(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// As the dialog's own navigation moves it, so that the dialog keeps track of its focus.
+void Win32FormControls::SetFocus(Control control) {
+    SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
+}
+
+void Win32FormControls::SetToolTip(Control control, std::u16string_view text) {
+    const HWND tool = Item(control);
+    if (toolTip_ == nullptr) {
+        const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog_, GWLP_HINSTANCE));
+        toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr,
+                                   instance, nullptr);
+        if (toolTip_ == nullptr) ThrowLastError("CreateWindowExW");
+        // A width makes the tip break its lines at CR LF; a longer path wraps.
+        SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0,
+                     MulDiv(kToolTipWidth, static_cast<int>(DpiOfWindow(dialog_)), 96));
+    }
+    std::wstring wide = ToWide(text);
+    TOOLINFOW info{};
+    info.cbSize = sizeof(info);
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = dialog_;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = wide.data();  // copied by the tip
+    SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    if (SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) == FALSE) {
+        throw Win32Error("TTM_ADDTOOLW", ERROR_INVALID_PARAMETER);
+    }
 }
 
 void Win32FormControls::Unload() { unload_(); }

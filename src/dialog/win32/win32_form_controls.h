@@ -17,8 +17,12 @@ public:
     // `unload` runs for Unload(); the dialog ends once the running handler has returned.
     explicit Win32FormControls(std::function<void()> unload);
 
-    // The dialog whose children the controls are; nullptr once it is gone.
-    void Attach(HWND dialog) noexcept { dialog_ = dialog; }
+    // The dialog whose children the controls are; nullptr once it is gone, which takes the
+    // tip window, owned by the dialog, with it.
+    void Attach(HWND dialog) noexcept {
+        dialog_ = dialog;
+        toolTip_ = nullptr;
+    }
 
     std::u16string Caption(Control control) const override;
     void SetCaption(Control control, std::u16string_view caption) override;
@@ -29,6 +33,8 @@ public:
     void SetSelStart(Control box, std::int32_t start) override;
     void SetSelLength(Control box, std::int32_t length) override;
     bool Value(Control option) const override;
+    void SetFocus(Control control) override;
+    void SetToolTip(Control control, std::u16string_view text) override;
     void Unload() override;
 
     // The control's window; throws Win32Error when the dialog has none.
@@ -47,6 +53,7 @@ private:
     };
 
     HWND dialog_ = nullptr;
+    HWND toolTip_ = nullptr;  // made by the first SetToolTip, destroyed with the dialog
     std::function<void()> unload_;
     std::array<BoxBackground, kCredentialCount> boxBackgrounds_;
 };

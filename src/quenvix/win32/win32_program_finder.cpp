@@ -3,17 +3,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/win32/find_file.h"
+#include "common/program_search.h"
+#include "common/win32/module_file_name.h"
 #include "common/win32/text_query.h"
 #include "common/win32/wide.h"
+#include "common/win32/win32_search_file_system.h"
 #include "common/win32/windows_headers.h"
 
 namespace quenvix {
 
 std::optional<std::u16string> Win32ProgramFinder::FindOnSearchPath(std::u16string_view fileName) {
-    const std::optional<std::wstring> found = FindFileInFolders(SystemSearchFolders(), ToWide(fileName));
-    if (!found) return std::nullopt;
-    return ToU16(*found);
+    const Win32SearchFileSystem files;
+    return FindFileInFolders(files, SystemSearchFolders(files), fileName);
 }
 
 std::u16string Win32ProgramFinder::FullPath(std::u16string_view path) {
@@ -23,9 +24,7 @@ std::u16string Win32ProgramFinder::FullPath(std::u16string_view path) {
     return full.empty() ? std::u16string(path) : ToU16(full);
 }
 
-std::u16string Win32ProgramFinder::CurrentFolder() {
-    return ToU16(QueryText([](wchar_t* buffer, DWORD size) { return GetCurrentDirectoryW(size, buffer); }));
-}
+std::u16string Win32ProgramFinder::CurrentFolder() { return Win32SearchFileSystem().CurrentFolder(); }
 
 std::u16string Win32ProgramFinder::SystemFolder() {
     const std::wstring folder =
@@ -34,5 +33,7 @@ std::u16string Win32ProgramFinder::SystemFolder() {
     if (folder.empty()) throw std::runtime_error("GetSystemDirectoryW failed");
     return ToU16(folder);
 }
+
+std::u16string Win32ProgramFinder::OwnExecutable() { return ToU16(ModuleFileName()); }
 
 }  // namespace quenvix

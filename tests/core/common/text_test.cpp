@@ -42,5 +42,26 @@ TEST(NumberText, DigitsPlainOrGroupedByThree) {
     }
 }
 
+TEST(FillSystemTextInserts, NamesTheProgramForTheFirstInsertAndDropsTheOthers) {
+    const struct {
+        std::u16string_view text;
+        std::u16string_view filled;
+    } cases[] = {
+        {u"%1 の EXE フォーマットが不正です。", u"app.exe の EXE フォーマットが不正です。"},
+        {u"%1 は有効な Win32 アプリケーションではありません。",
+         u"app.exe は有効な Win32 アプリケーションではありません。"},
+        {u"%1 と %2 と %10", u"app.exe と  と "},
+        {u"%1!s! を開けません。%3!d!", u"app.exe を開けません。"},
+        {u"%12 は別の挿入", u" は別の挿入"},
+        {u"100% 完了 %0 %% %", u"100% 完了 %0 %% %"},
+        {u"指定されたファイルが見つかりません。", u"指定されたファイルが見つかりません。"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FillSystemTextInserts(c.text, u"app.exe"), c.filled);
+    }
+    // The name is inserted as it is, never read for inserts itself.
+    EXPECT_EQ(FillSystemTextInserts(u"%1 x", u"%2"), u"%2 x");
+}
+
 }  // namespace
 }  // namespace quenvix

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../common/fake_file_system.h"
 #include "../common/fake_system_texts.h"
 #include "dialog/control_arrays.h"
 #include "dialog/run_as_form.h"
@@ -83,6 +84,7 @@ public:
     std::map<Control, std::int32_t> selStarts;
     std::map<Control, std::int32_t> selLengths;
     std::map<Control, bool> optionValues{{Control::CurrentAccountOption, false}, {Control::EnteredUserOption, true}};
+    std::map<Control, std::u16string> toolTips;
     int unloadCount = 0;
     mutable std::vector<std::string> calls;
     // Where the last copy of each box's text keeps it, to look at while the copy lives. A
@@ -143,6 +145,11 @@ public:
         Log("Value", option);
         return optionValues.at(option);
     }
+    void SetFocus(Control control) override { Log("SetFocus", control); }
+    void SetToolTip(Control control, std::u16string_view text) override {
+        Log("SetToolTip", control);
+        toolTips[control] = text;
+    }
     void Unload() override {
         calls.push_back("Unload");
         ++unloadCount;
@@ -202,17 +209,31 @@ public:
         StartTarget target;
         std::u16string commandLine;
         ShowMode mode;
+        std::optional<std::string> input;  // what StartWithInput wrote to standard input
     };
     std::vector<StartRecord> starts;
+    // Whether the Quenvix found is this project's, which takes the password on its input.
+    bool quenvixIsOurs = false;
     // When set, every start is recorded and then fails with this system code.
     std::optional<std::uint32_t> failureCode;
     std::function<void()> whileStarting;  // runs inside Start when set
-    // The caller's own buffer of the last start, to look at after the start returned.
+    // The caller's own buffers of the last start, to look at after the start returned.
     std::u16string_view handed;
+    std::string_view handedInput;
 
     StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
-        starts.push_back({target, std::u16string(commandLine.View()), mode});
+        starts.push_back({target, std::u16string(commandLine.View()), mode, std::nullopt});
         handed = commandLine.View();
+        if (whileStarting) whileStarting();
+        if (failureCode) return {false, *failureCode};
+        return {true, 0};
+    }
+    bool QuenvixReadsPasswordFromInput() override { return quenvixIsOurs; }
+    StartResult StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
+                               const SecretBytes& input) override {
+        starts.push_back({target, std::u16string(commandLine.View()), mode, std::string(input.View())});
+        handed = commandLine.View();
+        handedInput = input.View();
         if (whileStarting) whileStarting();
         if (failureCode) return {false, *failureCode};
         return {true, 0};
@@ -226,7 +247,8 @@ struct DialogHarness {
     FakeAccount account;
     FakeStarter starter;
     FakeSystemTexts systemTexts;
-    RunAsForm form{RunAsFormPorts{controls, host, account, starter, systemTexts}};
+    FakeFileSystem files;
+    RunAsForm form{RunAsFormPorts{controls, host, account, starter, systemTexts, files}};
 
     // Loads the form from `commandLine`, then forgets what loading asked, so that a test
     // sees only what its own events do.

@@ -91,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                                u"",
                                {StartTarget::Program, u"\"C:\\Tools\\app.exe\"", ShowMode::Normal},
                                u"\"C:\\Tools\\app.exe\""},
+                    // A box still holding its quoted token passes the token as written.
                     LaunchCase{u"\"j doe\"", u"", u"",
                                ThroughQuenvix(u"Quenvix /user \"j doe\"  \"C:\\Tools\\app.exe\""),
-                               u"\"C:\\Tools\\app.exe\""}));
+                               u"/user \"j doe\" \"C:\\Tools\\app.exe\""}));
 
 class RunAsFormLaunch : public testing::Test {
 protected:
@@ -120,7 +121,9 @@ TEST_F(RunAsFormLaunch, ReadsTheThreeBoxesInOrderThenUnloads) {
               (Calls{"Value EnteredUserOption", "Text UserBox", "Text PasswordBox", "Text DomainBox", "Unload"}));
 }
 
-TEST_F(RunAsFormLaunch, EmptyUserNameStartsNothingAndAsksNoAccount) {
+// A blank user name is said, not passed over: the dialog stays with the focus in the user
+// box, and a later OK with a name starts as usual.
+TEST_F(RunAsFormLaunch, EmptyUserNameIsSaidStartsNothingAndKeepsTheDialog) {
     for (const std::u16string_view user : {u"", u"    "}) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(user)));
         DialogHarness fresh;
@@ -128,9 +131,19 @@ TEST_F(RunAsFormLaunch, EmptyUserNameStartsNothingAndAsksNoAccount) {
         fresh.controls.texts[Control::UserBox] = user;
         fresh.controls.texts[Control::PasswordBox] = u"pw";
         fresh.form.OkClicked();
+
         EXPECT_TRUE(fresh.starter.starts.empty());
         EXPECT_TRUE(fresh.account.calls.empty());
-        EXPECT_TRUE(fresh.host.messages.empty());
+        ASSERT_EQ(fresh.host.messages.size(), 1U);
+        EXPECT_EQ(fresh.host.messages[0].text, u"ユーザー名を入力してください。");
+        EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Warning);
+        EXPECT_EQ(fresh.controls.calls.back(), "SetFocus UserBox");
+        EXPECT_FALSE(fresh.controls.Unloaded());
+
+        fresh.controls.texts[Control::UserBox] = u"bob";
+        fresh.form.OkClicked();
+        ASSERT_EQ(fresh.starter.starts.size(), 1U);
+        EXPECT_EQ(fresh.starter.starts[0].commandLine, u"Quenvix /user bob /password pw  notepad");
         EXPECT_EQ(fresh.controls.unloadCount, 1);
     }
 }
@@ -143,7 +156,9 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
     } cases[] = {
         {0, u"bob", u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
         {1, u"alice", u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
-        {1, u"bob", u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。"},
+        {1, u"bob",
+         u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。\r\n\r\n"
+         u"Quenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.user)));
@@ -165,6 +180,19 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
         EXPECT_EQ(fresh.host.messages[0].text.find(u"hunter2"), std::u16string::npos);
         EXPECT_EQ(fresh.controls.unloadCount, 1);
     }
+}
+
+// The system's text as read without its inserts: "%1" names what failed.
+TEST_F(RunAsFormLaunch, FailedStartsSystemTextNamesTheProgramForItsInsert) {
+    dialog.LoadWith(u"/user bob \"C:\\x y\\app.exe\"");
+    dialog.controls.Select(0);
+    dialog.starter.failureCode = 193;
+    dialog.systemTexts.texts[193] = u"%1 の EXE フォーマットが不正です。%2";
+    dialog.form.OkClicked();
+    ASSERT_EQ(dialog.host.messages.size(), 1U);
+    EXPECT_EQ(dialog.host.messages[0].text,
+              u"次のプログラムを起動できませんでした:\r\n\"C:\\x y\\app.exe\"\r\n\r\n"
+              u"\"C:\\x y\\app.exe\" の EXE フォーマットが不正です。");
 }
 
 // Longer than a process start takes: refused before any start, with words of its own (the

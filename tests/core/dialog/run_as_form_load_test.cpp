@@ -25,8 +25,9 @@ std::u16string CurrentAccountCaptionFor(std::u16string_view account) {
     return std::u16string(account) + u" としてプログラムを実行する(&R)";
 }
 
-TEST(RunAsFormLoad, WithoutProgramShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
-    for (const std::u16string_view commandLine : {u"", u"  \t  "}) {
+// "/?" as the program asks for the usage, not for a dialog that would start "/?".
+TEST(RunAsFormLoad, WithoutProgramOrWithQuestionMarkShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
+    for (const std::u16string_view commandLine : {u"", u"  \t  ", u"/?", u"/user bob /?"}) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(commandLine)));
         DialogHarness dialog;
         dialog.host.commandLine = commandLine;
@@ -103,8 +104,19 @@ TEST(RunAsFormLoad, WritesTheBoxesThenTheCaptionsInOrderAndNothingElse) {
     dialog.form.Load();
     EXPECT_EQ(dialog.controls.calls,
               (Calls{"SetText UserBox", "SetText DomainBox", "SetText PasswordBox", "Caption CautionLabel",
-                     "SetCaption CautionLabel", "Caption CurrentAccountOption", "SetCaption CurrentAccountOption"}));
+                     "SetCaption CautionLabel", "Caption CurrentAccountOption", "SetCaption CurrentAccountOption",
+                     "SetToolTip OkButton"}));
     EXPECT_EQ(dialog.account.calls, (Calls{"CurrentUserName", "DefaultLogonDomain"}));
+}
+
+// OK's tip names the file a start runs, found where the start looks, not beside the dialog.
+TEST(RunAsFormLoad, TipsOkWithTheProgramFoundAndTheOptionsHandedOn) {
+    DialogHarness dialog;
+    dialog.files.files = {u"C:\\Users\\me\\Downloads\\notepad.exe", u"C:\\Windows\\system32\\notepad.exe"};
+    dialog.host.commandLine = u"/user bob /noprofile notepad";
+    dialog.form.Load();
+    EXPECT_EQ(dialog.controls.toolTips[Control::OkButton],
+              u"起動するプログラム: C:\\Windows\\system32\\notepad.exe\r\nQuenvix に渡すオプション: /noprofile");
 }
 
 TEST(RunAsFormLoad, ReplacesEveryPlaceholderOfTheCaptionTheControlsHold) {

@@ -50,7 +50,8 @@ TEST_P(RunAsFormReentry, SecondOkDuringTheFirstStartsNothing) {
     FakeAccount account;
     ReenteringStarter starter;
     FakeSystemTexts systemTexts;
-    RunAsForm form(RunAsFormPorts{controls, host, account, starter, systemTexts});
+    FakeFileSystem files;
+    RunAsForm form(RunAsFormPorts{controls, host, account, starter, systemTexts, files});
     host.commandLine = u"/user bob /password pw notepad";
     form.Load();
     controls.texts[Control::UserBox] = c.user;

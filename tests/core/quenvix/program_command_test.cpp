@@ -10,37 +10,13 @@
 namespace quenvix {
 namespace {
 
-TEST(ProgramLookup, OnlyBareNamesAreSearchedAndGetExeWhenTheyHaveNoExtension) {
-    const struct {
-        std::u16string_view program;
-        bool namesFolder;
-        std::u16string_view withExtension;
-    } cases[] = {
-        {u"notepad", false, u"notepad.exe"},
-        {u"notepad.exe", false, u"notepad.exe"},
-        {u"tool.cmd", false, u"tool.cmd"},
-        {u"my.tool", false, u"my.tool"},
-        {u"odd.", false, u"odd."},
-        {u".\\setup.exe", true, u".\\setup.exe"},
-        {u".\\setup", true, u".\\setup.exe"},
-        {u"C:\\x\\y.exe", true, u"C:\\x\\y.exe"},
-        {u"C:\\x.d\\y", true, u"C:\\x.d\\y.exe"},
-        {u"C:y.exe", true, u"C:y.exe"},
-        {u"\\\\server\\share\\app.exe", true, u"\\\\server\\share\\app.exe"},
-        {u"tools/app", true, u"tools/app.exe"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::u16string(c.program)));
-        EXPECT_EQ(NamesFolder(c.program), c.namesFolder);
-        EXPECT_EQ(WithDefaultExtension(c.program), c.withExtension);
-    }
-}
-
 TEST(ComposeProgramCommandLine, QuotesOnlyWhatNeedsIt) {
     std::vector<SecretText> arguments;
-    for (const auto* text : {u"/c", u"dir /s", u"", u"C:\\dir\\", u"a\"b"}) arguments.emplace_back(text);
+    // A line feed or vertical tab splits no argument, but is quoted all the same.
+    for (const auto* text : {u"/c", u"dir /s", u"", u"C:\\dir\\", u"a\"b", u"a\nb", u"a\vb"})
+        arguments.emplace_back(text);
     EXPECT_EQ(ComposeProgramCommandLine(u"C:\\Program Files\\x.exe", arguments).View(),
-              u"\"C:\\Program Files\\x.exe\" /c \"dir /s\" \"\" C:\\dir\\ \"a\\\"b\"");
+              u"\"C:\\Program Files\\x.exe\" /c \"dir /s\" \"\" C:\\dir\\ \"a\\\"b\" \"a\nb\" \"a\vb\"");
 }
 
 TEST(ComposeProgramCommandLine, EveryArgumentParsesBackExactly) {

@@ -1,9 +1,12 @@
 #pragma once
 // Fakes of what Quenvix's run decision talks to. Each records what it was handed, in
 // plain fields, and answers what the test put into its fields.
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -84,6 +87,7 @@ struct RecordedStart {
     std::u16string commandLine;
     std::u16string folder;
     EnvironmentSource environment = EnvironmentSource::User;
+    bool hidden = false;
 };
 
 class FakeLogonStarter : public LogonStarter {
@@ -97,14 +101,28 @@ public:
     // Whether the password and the command line handed to the call were wiped by the time
     // the program was waited for.
     std::optional<bool> secretsWipedBeforeWait;
+    // When set, plays the started program when it is waited for; its result is the exit code.
+    std::function<std::uint32_t(const RecordedStart&)> runWhenWaited;
+
+    // Whether every unit of the password and of the command line, where the call saw them,
+    // is zero now. The caller keeps both alive until it returns.
+    bool HandedSecretsAreZeros() const {
+        const auto zeros = [](std::u16string_view units) {
+            return units.find_first_not_of(u'\0') == std::u16string_view::npos;
+        };
+        return zeros(passwordUnits_) && zeros(commandLineUnits_);
+    }
 
     LogonStartResult Start(const LogonStart& start, SecretText& commandLine) override {
         starts.push_back({std::u16string(start.user),
                           start.domain ? std::optional<std::u16string>(std::u16string(*start.domain)) : std::nullopt,
                           std::u16string(start.password.View()), start.logonFlags, std::u16string(start.application),
-                          std::u16string(commandLine.View()), std::u16string(start.folder), start.environment});
+                          std::u16string(commandLine.View()), std::u16string(start.folder), start.environment,
+                          start.hidden});
         password_ = &start.password;
         commandLine_ = &commandLine;
+        passwordUnits_ = std::u16string_view(start.password.CStr(), start.password.Size());
+        commandLineUnits_ = std::u16string_view(commandLine.CStr(), commandLine.Size());
         LogonStartResult result;
         if (!succeeds) {
             result.systemCode = failureCode;
@@ -122,7 +140,8 @@ private:
             starter_.secretsWipedBeforeWait = starter_.password_->Empty() && starter_.commandLine_->Empty();
             WaitResult result;
             result.ended = !starter_.waitFails;
-            result.exitCode = starter_.exitCode;
+            result.exitCode =
+                starter_.runWhenWaited ? starter_.runWhenWaited(starter_.starts.back()) : starter_.exitCode;
             result.systemCode = starter_.waitFails ? 6 : 0;
             return result;
         }
@@ -133,6 +152,8 @@ private:
 
     const SecretText* password_ = nullptr;
     SecretText* commandLine_ = nullptr;
+    std::u16string_view passwordUnits_;
+    std::u16string_view commandLineUnits_;
 };
 
 // Programs "on PATH" by file name; the current folder is C:\cur.
@@ -155,14 +176,102 @@ public:
     }
     std::u16string CurrentFolder() override { return u"C:\\cur"; }
     std::u16string SystemFolder() override { return u"C:\\Windows\\system32"; }
+    std::u16string OwnExecutable() override { return u"C:\\Program Files\\Quenvix\\Quenvix.exe"; }
+};
+
+// Standard input holding `bytes`, handed out `chunk` bytes a read. Its code page is
+// Latin-1 without 0xFF, which has no character in it.
+class FakePasswordInput : public PasswordInput {
+public:
+    std::string bytes;
+    std::size_t chunk = 7;
+    bool isConsole = false;
+    bool failsAfterFirstRead = false;
+    int reads = 0;
+    std::vector<std::string> codePageDecoded;
+
+    bool IsConsole() override { return isConsole; }
+    InputRead Read(char* buffer, std::size_t size, std::size_t& count) override {
+        count = 0;
+        if (++reads > 1 && failsAfterFirstRead) return InputRead::Failed;
+        if (offset_ == bytes.size()) return InputRead::Ended;
+        count = std::min({size, chunk, bytes.size() - offset_});
+        bytes.copy(buffer, count, offset_);
+        offset_ += count;
+        return InputRead::Read;
+    }
+    bool DecodeCodePage(std::string_view text, SecretText& out) override {
+        codePageDecoded.emplace_back(text);
+        for (const char byte : text) {
+            if (static_cast<unsigned char>(byte) == 0xFF) return false;
+            out.Append(static_cast<char16_t>(static_cast<unsigned char>(byte)));
+        }
+        return true;
+    }
+
+private:
+    std::size_t offset_ = 0;
 };
 
 class FakeReporter : public Reporter {
 public:
     std::vector<std::u16string> help;
     std::vector<std::u16string> errors;
+    // Asked at each error, as it is reported; its answers are kept in order.
+    std::function<bool()> secretsWiped;
+    std::vector<bool> secretsWipedAtEachError;
+
     void ShowHelp(std::u16string_view text) override { help.emplace_back(text); }
-    void ReportError(std::u16string_view text) override { errors.emplace_back(text); }
+    void ReportError(std::u16string_view text) override {
+        if (secretsWiped) secretsWipedAtEachError.push_back(secretsWiped());
+        errors.emplace_back(text);
+    }
+};
+
+// The elevated start: records every start it is handed.
+struct RecordedElevation {
+    std::u16string file;
+    std::u16string parameters;
+    std::u16string folder;
+};
+
+class FakeElevator : public Elevator {
+public:
+    std::set<std::u16string> missingFiles;
+    bool succeeds = true;
+    std::uint32_t failureCode = 0;  // when it does not
+    bool handsOverProcess = true;
+    std::uint32_t exitCode = 0;
+    std::vector<RecordedElevation> starts;
+    int waits = 0;
+
+    bool IsExistingFile(std::u16string_view path) override { return missingFiles.count(std::u16string(path)) == 0; }
+
+    ElevationResult StartElevated(const ElevatedStart& start) override {
+        starts.push_back(
+            {std::u16string(start.file), std::u16string(start.parameters.View()), std::u16string(start.folder)});
+        ElevationResult result;
+        if (!succeeds) {
+            result.systemCode = failureCode;
+            return result;
+        }
+        result.started = true;
+        if (handsOverProcess) result.program = std::make_unique<Program>(*this);
+        return result;
+    }
+
+private:
+    class Program : public StartedProgram {
+    public:
+        explicit Program(FakeElevator& elevator) : elevator_(elevator) {}
+        WaitResult WaitForExit() override {
+            ++elevator_.waits;
+            return {true, elevator_.exitCode, 0};
+        }
+
+    private:
+        FakeElevator& elevator_;
+    };
 };
 
 }  // namespace quenvix::test

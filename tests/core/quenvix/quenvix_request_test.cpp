@@ -162,6 +162,25 @@ struct ErrorCase {
 
 class QuenvixUsageErrors : public testing::TestWithParam<ErrorCase> {};
 
+TEST(QuenvixRequest, PasswordFromInputIsAFlagThatTakesNoValue) {
+    const QuenvixCommand command = Parse(u"Quenvix /user bob /PASSWORDSTDIN notepad x");
+    const auto* request = std::get_if<QuenvixRequest>(&command);
+    ASSERT_NE(request, nullptr);
+    EXPECT_TRUE(request->passwordFromInput);
+    EXPECT_FALSE(request->password.has_value());
+    EXPECT_EQ(request->program, u"notepad");
+}
+
+TEST(QuenvixRequest, PasswordGivenTwoWaysIsRefusedWithoutEchoingIt) {
+    for (const std::u16string_view line : {u"Quenvix /user bob /password s3cr3t /passwordstdin notepad",
+                                           u"Quenvix /passwordstdin /user bob /password s3cr3t notepad"}) {
+        const QuenvixCommand command = Parse(line);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->problem.find(u"s3cr3t"), std::u16string::npos);
+    }
+}
+
 TEST_P(QuenvixUsageErrors, NameTheProblem) {
     const QuenvixCommand command = Parse(GetParam().commandLine);
     const auto* error = std::get_if<UsageError>(&command);
@@ -185,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"オプション /domain の後に値がありません。"},
         ErrorCase{"DirFollowedByASwitchName", u"Quenvix /dir /user bob notepad",
                   u"オプション /dir の後に値がありません。"},
+        ErrorCase{"EmptyDir", u"Quenvix /user bob /dir \"\" notepad", u"オプション /dir の値が空です。"},
         ErrorCase{"EmptyUser", u"Quenvix /user \"\" notepad", u"オプション /user の値が空です。"},
         ErrorCase{"BlankUser", u"Quenvix /user \" \" notepad", u"オプション /user の値が空です。"},
         ErrorCase{"BlankDomain", u"Quenvix /user bob /domain \"\t \" notepad", u"オプション /domain の値が空です。"},
@@ -202,8 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EmptyDomainPart", u"Quenvix /user \\bob notepad", u"ユーザー名 \"\\bob\" の形が正しくありません"},
         ErrorCase{"EmptyUserPart", u"Quenvix /user LAB\\ notepad", u"ユーザー名 \"LAB\\\" の形が正しくありません"},
         ErrorCase{"TwoBackslashes", u"Quenvix /user A\\B\\c notepad", u"の形が正しくありません"},
+        ErrorCase{"DomainUserWithAt", u"Quenvix /user LAB\\bob@x notepad", u"の形が正しくありません"},
+        ErrorCase{"TwoAts", u"Quenvix /user a@b@c notepad", u"の形が正しくありません"},
         ErrorCase{"UpnWithoutDomain", u"Quenvix /user bob@ notepad", u"の形が正しくありません"},
-        ErrorCase{"UpnWithoutUser", u"Quenvix /user @lab notepad", u"の形が正しくありません"}),
+        ErrorCase{"UpnWithoutUser", u"Quenvix /user @lab notepad", u"の形が正しくありません"},
+        ErrorCase{"PasswordAndPasswordFromInput", u"Quenvix /user bob /password s3cr3t /passwordstdin notepad",
+                  u"/password と /passwordstdin は一緒には指定できません。"},
+        ErrorCase{"PasswordFromInputTwice", u"Quenvix /user bob /passwordstdin /PasswordStdin notepad",
+                  u"/PasswordStdin が 2 回指定されています。"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The rest of such a token may be the password itself: only the switch name is named.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/windows_arguments.h"
+#include "common/standard_input_password.h"
 #include "quenvix/quenvix_help.h"
 #include "quenvix_fakes.h"
 
@@ -15,8 +16,10 @@ namespace quenvix {
 namespace {
 
 using test::FakeConsole;
+using test::FakeElevator;
 using test::FakeFinder;
 using test::FakeLogonStarter;
+using test::FakePasswordInput;
 using test::FakeReporter;
 using test::FakeSystemTexts;
 using test::RecordedStart;
@@ -31,7 +34,7 @@ protected:
 
     std::uint32_t Run(std::u16string_view commandLine) {
         arguments_ = SplitWindowsArguments(commandLine);
-        return RunQuenvix(arguments_, {starter_, finder_, console_, reporter_, texts_});
+        return RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, texts_, elevator_});
     }
 
     // The one start there was.
@@ -50,8 +53,10 @@ protected:
     FakeLogonStarter starter_;
     FakeFinder finder_;
     FakeConsole console_;
+    FakePasswordInput input_;
     FakeReporter reporter_;
     FakeSystemTexts texts_;
+    FakeElevator elevator_;
 };
 
 struct StartCase {
@@ -75,6 +80,7 @@ TEST_P(RunQuenvixStarts, HandsTheCallExactlyWhatWasAskedFor) {
     EXPECT_EQ(start.commandLine, expected.commandLine);
     EXPECT_EQ(start.folder, expected.folder);
     EXPECT_EQ(start.environment, expected.environment);
+    EXPECT_FALSE(start.hidden) << "the program is shown normally";
     EXPECT_TRUE(reporter_.errors.empty());
 }
 
@@ -181,7 +187,7 @@ TEST_F(RunQuenvixTest, SystemTextEndingInAFullStopIsFollowedByTheCodeWithoutASpa
     starter_.succeeds = false;
     starter_.failureCode = 1326;
     arguments_ = SplitWindowsArguments(u"Quenvix /user bob notepad");
-    RunQuenvix(arguments_, {starter_, finder_, console_, reporter_, japanese});
+    RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, japanese, elevator_});
     EXPECT_TRUE(Contains(TheError(), u"正しくありません。(エラー 1326)")) << testing::PrintToString(TheError());
 }
 
@@ -219,14 +225,17 @@ TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEachOptionOnALineOfItsOwnAndNoPadded
         HelpLayout PreferredHelpLayout() const override { return HelpLayout::OnePerLine; }
     } box;
     arguments_ = SplitWindowsArguments(u"Quenvix /?");
-    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, box, texts_}), kExitStarted);
+    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, input_, box, texts_, elevator_}), kExitStarted);
     ASSERT_EQ(box.help.size(), 1u);
     const std::u16string& help = box.help.front();
     EXPECT_EQ(help, QuenvixHelpText(HelpLayout::OnePerLine));
     for (const std::u16string_view option :
          {u"\r\n/user ユーザー名: ログオンするユーザー (", u"\r\n/wait: プログラムの終了を",
-          u"\r\n/?, /help, -h: このヘルプ", u"\r\n1: コマンドラインの誤り"})
+          u"\r\n/?, /help, -h: このヘルプ", u"\r\n1: コマンドラインの誤り", u"コマンド プロンプトで Quenvix /? を実行"})
         EXPECT_TRUE(Contains(help, option)) << testing::PrintToString(std::u16string(option));
+    // Kept short enough for a screen: the long rules and the examples are the console's.
+    EXPECT_FALSE(Contains(help, u"バッチ ファイル (.bat、.cmd) は"));
+    EXPECT_FALSE(Contains(help, u"例:"));
     // Blanks only as the indent that begins a line, never to pad out a column.
     for (std::size_t line = 0; line < help.size();) {
         const std::size_t end = help.find(u"\r\n", line);
@@ -289,6 +298,43 @@ TEST_F(RunQuenvixTest, WithoutAConsoleTheEmptyPasswordIsUsed) {
     EXPECT_TRUE(console_.calls.empty());
 }
 
+TEST_F(RunQuenvixTest, PasswordFromInputIsReadAndNeverAskedFor) {
+    console_.canPrompt = true;
+    input_.bytes = "\"abc\" \xE5\xAF\x86\r\n";
+    EXPECT_EQ(Run(u"Quenvix /user bob /passwordstdin notepad"), kExitStarted);
+    EXPECT_EQ(TheStart().password, u"\"abc\" 密");
+    EXPECT_TRUE(console_.calls.empty());
+    EXPECT_TRUE(reporter_.errors.empty());
+}
+
+TEST_F(RunQuenvixTest, PasswordFromInputThatCannotBeReadStartsNothing) {
+    struct Case {
+        bool isConsole;
+        std::string bytes;
+        std::u16string_view message;
+    };
+    const Case cases[] = {
+        {true, "typed", u"標準入力がコンソールです"},
+        {false, std::string(kMaxPasswordInputBytes + 1, 'x'), u"標準入力が長すぎる"},
+        {false, "\xFF", u"文字として読めませんでした"},
+    };
+    for (const Case& c : cases) {
+        FakeLogonStarter starter;
+        FakePasswordInput input;
+        FakeReporter reporter;
+        input.isConsole = c.isConsole;
+        input.bytes = c.bytes;
+        input.chunk = 4096;
+        arguments_ = SplitWindowsArguments(u"Quenvix /user bob /passwordstdin notepad");
+        EXPECT_EQ(RunQuenvix(arguments_, {starter, finder_, console_, input, reporter, texts_, elevator_}),
+                  kExitStartFailed);
+        EXPECT_TRUE(starter.starts.empty());
+        ASSERT_EQ(reporter.errors.size(), 1u);
+        EXPECT_TRUE(Contains(reporter.errors.front(), c.message)) << test::Utf8(reporter.errors.front());
+        EXPECT_TRUE(Contains(reporter.errors.front(), u"何も起動していません。"));
+    }
+}
+
 TEST_F(RunQuenvixTest, CancelledPromptStartsNothing) {
     console_.canPrompt = true;
     console_.readResult = LineResult::Cancelled;
@@ -316,6 +362,8 @@ class RunQuenvixFailures : public RunQuenvixTest, public testing::WithParamInter
 TEST_P(RunQuenvixFailures, EndWithTwoAndSayWhatToDo) {
     starter_.succeeds = false;
     starter_.failureCode = GetParam().code;
+    // The system's text for a bad executable, as read without its inserts filled in.
+    texts_.texts[193] = u"%1 は有効な Win32 アプリケーションではありません。";
     EXPECT_EQ(Run(u"Quenvix /user LAB\\bob /password hunter2 /dir work /wait notepad"), kExitStartFailed);
     const std::u16string error = TheError();
     for (const std::u16string_view part : GetParam().parts)
@@ -323,6 +371,14 @@ TEST_P(RunQuenvixFailures, EndWithTwoAndSayWhatToDo) {
             << testing::PrintToString(error) << " lacks " << testing::PrintToString(std::u16string(part));
     EXPECT_FALSE(Contains(error, u"hunter2"));
     EXPECT_EQ(starter_.secretsWipedBeforeWait, std::nullopt) << "a failed start was waited for";
+}
+
+// Started hidden, the report is a message box that waits for the user.
+TEST_F(RunQuenvixTest, FailedStartIsReportedOnlyOnceThePasswordAndTheCommandLineAreZeros) {
+    starter_.succeeds = false;
+    reporter_.secretsWiped = [this] { return starter_.HandedSecretsAreZeros(); };
+    EXPECT_EQ(Run(u"Quenvix /user bob /password hunter2-long-enough cmd /c \"echo long enough\""), kExitStartFailed);
+    EXPECT_EQ(reporter_.secretsWipedAtEachError, std::vector<bool>{true});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,11 +401,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"作業フォルダー「C:\\cur\\work」を「LAB\\bob」で使えません。", u"/dir", u"(エラー 267)"}},
         FailureCase{"ProgramNotFound", 2, {u"プログラム「notepad」が見つかりません。", u"(エラー 2)"}},
         FailureCase{"PathNotFound", 3, {u"プログラム「notepad」が見つかりません。", u"(エラー 3)"}},
-        FailureCase{"ElevationRequired", 740, {u"昇格が必要", u"(エラー 740)"}},
+        FailureCase{"ElevationRequired", 740, {u"昇格が必要", u"/elevate を付けて", u"(エラー 740)"}},
         FailureCase{
             "NoReasonGiven",
             0,
             {u"「LAB\\bob」としてログオンできませんでした。", u"システムは理由を返しませんでした (エラー 0)。"}},
+        FailureCase{
+            "SystemTextWithInsert", 193, {u"notepad は有効な Win32 アプリケーションではありません。(エラー 193)"}},
         FailureCase{"AnyOther",
                     5,
                     {u"プログラム「notepad」を「LAB\\bob」として起動できませんでした。", u"system text 5 (エラー 5)"}}),

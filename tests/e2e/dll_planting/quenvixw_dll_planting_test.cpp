@@ -1,6 +1,6 @@
 // QuenvixW.exe started from a folder where someone laid DLLs beside it, with Wine told to
 // prefer those over its own: none of them runs, neither at start-up, nor while the dialog
-// is shown, nor when OK starts Quenvix, nor on the way to the usage message.
+// is shown with OK's tip, nor when OK starts Quenvix, nor on the way to the usage message.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "dialog/win32/control_ids.h"
 #include "dll_planting/planted_dll_folder.h"
 #include "driver/dialog_process.h"
 #include "driver/e2e_settings.h"
 #include "driver/message_box_view.h"
+#include "driver/windows_of_process.h"
 #include "tests/tools/recorder/record_file.h"
 
 namespace quenvix::e2e {
@@ -32,6 +34,14 @@ TEST_F(QuenvixWBesidePlantedDlls, OkThroughQuenvixLoadsNoneOfThem) {
     folder_.Install(Settings().recorder, L"Quenvix.exe");
     try {
         DialogProcess dialog = DialogProcess::Start(folder_.ExecutableWith(L"/user bob /domain LAB notepad"));
+        // OK's tip is drawn too before OK is pressed.
+        dialog.Hover(control_id::kOkButton);
+        EXPECT_TRUE(WaitUntil([&] {
+            for (const HWND window : VisibleTopLevelWindowsOf(dialog.Process().Id())) {
+                if (ClassNameOf(window) == L"tooltips_class32") return true;
+            }
+            return false;
+        })) << "OK's tip did not show";
         dialog.Press(VK_RETURN);
         EXPECT_TRUE(dialog.WaitForExit().has_value()) << "QuenvixW.exe still runs after OK";
         EXPECT_TRUE(dialog.Process().WaitForAllEnded()) << "a started process still runs";

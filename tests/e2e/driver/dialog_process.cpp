@@ -112,6 +112,12 @@ void DialogProcess::ClickAtOffset(int id, int offset) {
     ClickAt({rect.left + offset, (rect.top + rect.bottom) / 2});
 }
 
+void DialogProcess::Hover(int id) {
+    const HWND control = Control(id);
+    Activate();
+    MovePointerTo(CentreOnScreen(control));
+}
+
 bool DialogProcess::WaitForFocus(int id, std::chrono::milliseconds timeout) const {
     return WaitUntil([&] { return FocusedId() == id; }, timeout);
 }

@@ -50,6 +50,8 @@ public:
     void Click(int id);
     // Clicks `offset` pixels right of the control's left edge, at its vertical centre.
     void ClickAtOffset(int id, int offset);
+    // Rests the pointer on the control's centre.
+    void Hover(int id);
 
     // Waits until the focus is on control `id`.
     bool WaitForFocus(int id, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;

@@ -28,6 +28,8 @@ bool ParseSettings(int argc, wchar_t** argv) {
         const std::wstring_view argument = argv[i];
         if (argument.starts_with(L"--quenvixw=")) {
             settings.quenvixW = WindowsPath(std::wstring(argument.substr(11)));
+        } else if (argument.starts_with(L"--recorder-as-quenvix=")) {
+            settings.recorderAsQuenvix = WindowsPath(std::wstring(argument.substr(22)));
         } else if (argument.starts_with(L"--recorder=")) {
             settings.recorder = WindowsPath(std::wstring(argument.substr(11)));
         } else if (argument.starts_with(L"--quenvix=")) {

@@ -5,8 +5,11 @@
 namespace quenvix::e2e {
 
 struct E2eSettings {
-    std::wstring quenvixW;    // --quenvixw=PATH: the QuenvixW.exe under test
-    std::wstring recorder;    // --recorder=PATH: the recorder program, when the test needs it
+    std::wstring quenvixW;  // --quenvixw=PATH: the QuenvixW.exe under test
+    std::wstring recorder;  // --recorder=PATH: the recorder program, when the test needs it
+    // --recorder-as-quenvix=PATH: the recorder with Quenvix's version record, which also
+    // records its standard input
+    std::wstring recorderAsQuenvix;
     std::wstring quenvix;     // --quenvix=PATH: the real Quenvix.exe, when the test needs it
     std::wstring plantedDll;  // --planted-dll=PATH: the marker DLL of DLL-planting tests
 };

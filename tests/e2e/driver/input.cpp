@@ -67,22 +67,35 @@ void TypeText(std::wstring_view text) {
     Send(inputs);
 }
 
-void ClickAt(POINT screenPoint) {
-    // Every event carries the place: a pointer position set once (SetCursorPos) can be
-    // overtaken by a stale motion event of the X server before the button goes down.
+namespace {
+
+// Every event carries the place: a pointer position set once (SetCursorPos) can be
+// overtaken by a stale motion event of the X server before the button goes down.
+INPUT MouseInputAt(POINT screenPoint, DWORD button) {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     const auto normalised = [](int pixel, int extent) {
         // The middle of the pixel, so that truncating and rounding both land on it.
         return static_cast<LONG>((2LL * pixel + 1) * 65536 / (2LL * extent));
     };
+    INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button);
+    input.mi.dx = normalised(screenPoint.x, width);
+    input.mi.dy = normalised(screenPoint.y, height);
+    return input;
+}
+
+}  // namespace
+
+void ClickAt(POINT screenPoint) {
     std::vector<INPUT> inputs;
     for (const DWORD button : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
-        INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button);
-        input.mi.dx = normalised(screenPoint.x, width);
-        input.mi.dy = normalised(screenPoint.y, height);
-        inputs.push_back(input);
+        inputs.push_back(MouseInputAt(screenPoint, button));
     }
+    Send(inputs);
+}
+
+void MovePointerTo(POINT screenPoint) {
+    std::vector<INPUT> inputs{MouseInputAt(screenPoint, 0)};
     Send(inputs);
 }
 

@@ -33,5 +33,7 @@ void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
 void TypeText(std::wstring_view text);
 // Moves the pointer to `screenPoint` and clicks the left button there.
 void ClickAt(POINT screenPoint);
+// Moves the pointer to `screenPoint`, pressing nothing.
+void MovePointerTo(POINT screenPoint);
 
 }  // namespace quenvix::e2e

@@ -115,6 +115,19 @@ TEST_F(QuenvixFromTheDialog, FailedLogonIsShownNeverSilent) {
     EXPECT_TRUE(dialog_->Process().WaitForAllEnded());
 }
 
+// Run by tests/e2e/quenvix/password-reaches-logon-call with Wine's trace of the logon call
+// on, which it reads from the standard error that all processes of this test share: the
+// password typed into the dialog, handed to the real Quenvix.exe on its standard input, is
+// what the call gets. Skipped otherwise, so that no test log shows the trace.
+TEST_F(QuenvixFromTheDialog, TypedPasswordReachesTheLogonCall) {
+    if (GetEnvironmentVariableW(L"QUENVIX_LOGON_CALL_CHECK", nullptr, 0) == 0)
+        GTEST_SKIP() << "run by password-reaches-logon-call";
+    const std::optional<MessageBoxView> box = BoxAfterOk(L"/user bob /domain LAB notepad", L"\"abc\" p\\\"w 密码");
+    ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
+    ReadAndAcknowledge(*box, MessageIcon::kError);
+    EXPECT_EQ(QuenvixExitCode(), 2u);
+}
+
 TEST_F(QuenvixFromTheDialog, UnknownOptionHandedOnByTheDialogIsReported) {
     const std::optional<MessageBoxView> box = BoxAfterOk(L"/user bob /x 1 notepad", L"");
     ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";

@@ -71,9 +71,9 @@ QuenvixProcess QuenvixProcess::Start(const QuenvixStart& start) {
     startup.hStdInput = input.Get();
     startup.hStdOutput = outputWrite.Get();
     startup.hStdError = errorWrite.Get();
-    if (start.hidden) {
+    if (start.hidden || start.shownAs) {
         startup.dwFlags |= STARTF_USESHOWWINDOW;
-        startup.wShowWindow = SW_HIDE;
+        startup.wShowWindow = start.hidden ? static_cast<WORD>(SW_HIDE) : *start.shownAs;
     }
     std::wstring commandLine = L"\"" + start.executable + L"\"";
     if (!start.arguments.empty()) commandLine += L" " + start.arguments;

@@ -14,9 +14,10 @@
 namespace quenvix::e2e {
 
 struct QuenvixStart {
-    std::wstring executable;  // full path
-    std::wstring arguments;   // after the quoted path and one space
-    bool hidden = false;      // STARTF_USESHOWWINDOW with SW_HIDE, as the dialog starts it
+    std::wstring executable;      // full path
+    std::wstring arguments;       // after the quoted path and one space
+    bool hidden = false;          // STARTF_USESHOWWINDOW with SW_HIDE, as the dialog starts it
+    std::optional<WORD> shownAs;  // otherwise STARTF_USESHOWWINDOW with this, as a shortcut may
     std::wstring currentDirectory;
 };
 

@@ -7,6 +7,9 @@
 //   command-line <hex>    GetCommandLineW
 //   argument <hex>        one line per argv element, argv[0] first
 //   show <0|1> <n>        STARTF_USESHOWWINDOW set, and wShowWindow
+//   input <hex>           standard input's bytes, two digits each (the variant that reads it)
+//   outputs <0|1> <0|1>   whether standard output and standard error are usable (same)
+//   probe <0|1>           whether the handle QUENVIX_RECORD_PROBE_HANDLE names is open here
 //   end
 // A record without its "end" line is still being written and is left out.
 #include <charconv>
@@ -16,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quenvix::recorder {
@@ -26,6 +30,9 @@ struct Record {
     std::vector<std::u16string> arguments;
     bool usesShowWindow = false;
     int showWindow = -1;
+    std::optional<std::string> input;
+    std::optional<std::pair<bool, bool>> outputs;
+    std::optional<bool> probeOpen;
 };
 
 inline std::string EncodeUnits(std::u16string_view text) {
@@ -49,13 +56,40 @@ inline std::optional<std::u16string> DecodeUnits(std::string_view hex) {
     return text;
 }
 
+inline std::string EncodeBytes(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        hex.push_back(kDigits[value >> 4]);
+        hex.push_back(kDigits[value & 0xF]);
+    }
+    return hex;
+}
+
+inline std::optional<std::string> DecodeBytes(std::string_view hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
+        if (error != std::errc{} || end != hex.data() + i + 2) return std::nullopt;
+        bytes.push_back(static_cast<char>(value));
+    }
+    return bytes;
+}
+
 inline std::string EncodeRecord(const Record& record) {
     std::string text =
         "record\nmodule " + EncodeUnits(record.module) + "\ncommand-line " + EncodeUnits(record.commandLine) + "\n";
     for (const auto& argument : record.arguments) text += "argument " + EncodeUnits(argument) + "\n";
-    text +=
-        "show " + std::string(record.usesShowWindow ? "1" : "0") + " " + std::to_string(record.showWindow) + "\nend\n";
-    return text;
+    text += "show " + std::string(record.usesShowWindow ? "1" : "0") + " " + std::to_string(record.showWindow) + "\n";
+    if (record.input) text += "input " + EncodeBytes(*record.input) + "\n";
+    if (record.outputs)
+        text += std::string("outputs ") + (record.outputs->first ? "1" : "0") + " " +
+                (record.outputs->second ? "1" : "0") + "\n";
+    if (record.probeOpen) text += std::string("probe ") + (*record.probeOpen ? "1" : "0") + "\n";
+    return text + "end\n";
 }
 
 // The complete records of `text`, in order; malformed lines make a record incomplete.
@@ -89,6 +123,16 @@ inline std::vector<Record> ParseRecords(std::string_view text) {
             } else {
                 current.reset();
             }
+        } else if (key == "input") {
+            if (auto bytes = DecodeBytes(value)) {
+                current->input = std::move(*bytes);
+            } else {
+                current.reset();
+            }
+        } else if (key == "outputs") {
+            current->outputs = std::pair<bool, bool>{value.starts_with("1"), value.ends_with("1")};
+        } else if (key == "probe") {
+            current->probeOpen = value == "1";
         } else if (auto decoded = DecodeUnits(value)) {
             if (key == "module")
                 current->module = std::move(*decoded);

@@ -1,5 +1,11 @@
 // A stand-in for a started program and for Quenvix.exe in tests: appends one record of
-// how it was started (see record_file.h) and exits at once with code 0, without a window.
+// how it was started (see record_file.h) and exits at once, without a window, with code 0
+// or the number in QUENVIX_RECORDER_EXIT_CODE. Built with QUENVIX_RECORDER_READS_INPUT (and
+// Quenvix's version record), it stands in for this project's Quenvix.exe and records its
+// standard input, read to the end, too.
+#include <cstdint>
+#include <cwchar>
+#include <optional>
 #include <string>
 
 #include "common/win32/module_file_name.h"
@@ -34,6 +40,44 @@ void Append(const std::wstring& path, const std::string& text) {
     }
 }
 
+#ifdef QUENVIX_RECORDER_READS_INPUT
+bool IsUsable(HANDLE handle) {
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+std::string ReadInput() {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    std::string bytes;
+    if (!IsUsable(input)) return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(input, buffer, sizeof(buffer), &read, nullptr) && read > 0) bytes.append(buffer, read);
+    return bytes;
+}
+#endif
+
+// Whether a handle of the starting process, whose value it put into the environment, was
+// inherited.
+std::optional<bool> ProbeHandle() {
+    const std::wstring value = quenvix::QueryText([](wchar_t* buffer, DWORD size) {
+        return GetEnvironmentVariableW(L"QUENVIX_RECORD_PROBE_HANDLE", buffer, size);
+    });
+    if (value.empty()) return std::nullopt;
+    const auto handle =
+        reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::wcstoull(value.c_str(), nullptr, 10)));
+    DWORD flags = 0;
+    return GetHandleInformation(handle, &flags) != FALSE;
+}
+
+// The exit code a test asked for, so that it can see the code come back through whatever
+// started this program.
+int ExitCode() {
+    const std::wstring code = quenvix::QueryText([](wchar_t* buffer, DWORD size) {
+        return GetEnvironmentVariableW(L"QUENVIX_RECORDER_EXIT_CODE", buffer, size);
+    });
+    return code.empty() ? 0 : static_cast<int>(std::wcstoul(code.c_str(), nullptr, 10));
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -47,6 +91,12 @@ int wmain(int argc, wchar_t** argv) {
     GetStartupInfoW(&startup);
     record.usesShowWindow = (startup.dwFlags & STARTF_USESHOWWINDOW) != 0;
     record.showWindow = startup.wShowWindow;
+#ifdef QUENVIX_RECORDER_READS_INPUT
+    record.input = ReadInput();
+    record.outputs =
+        std::pair<bool, bool>{IsUsable(GetStdHandle(STD_OUTPUT_HANDLE)), IsUsable(GetStdHandle(STD_ERROR_HANDLE))};
+#endif
+    record.probeOpen = ProbeHandle();
     Append(RecordPath(module), quenvix::recorder::EncodeRecord(record));
-    return 0;
+    return ExitCode();
 }

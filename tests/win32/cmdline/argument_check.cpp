@@ -42,14 +42,14 @@ testing::AssertionResult ArgumentsMatch(const ComposeCase& values, std::u16strin
         std::u16string_view value;
         bool exact;
     };
-    std::vector<Expected> expected = {{u"Quenvix", true}, {u"/user", true}, {values.user, false}};
+    std::vector<Expected> expected = {{u"Quenvix", true}, {u"/user", true}, {values.user, values.typed}};
     if (!values.password.empty()) {
         expected.push_back({u"/password", true});
-        expected.push_back({values.password, false});
+        expected.push_back({values.password, values.typed});
     }
     if (!values.domain.empty()) {
         expected.push_back({u"/domain", true});
-        expected.push_back({values.domain, false});
+        expected.push_back({values.domain, values.typed});
     }
     for (const std::u16string& argument : tail) expected.push_back({argument, true});
 

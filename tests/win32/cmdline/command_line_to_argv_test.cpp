@@ -14,8 +14,7 @@ constexpr int kRandomCases = 5000;
 constexpr int kReportedFailures = 10;
 
 testing::AssertionResult RoundTrips(const ComposeCase& values) {
-    const SecretText line =
-        ComposeQuenvixCommandLine(values.user, values.password, values.domain, values.options, values.program);
+    const SecretText line = ComposeCommandLine(values);
     return ArgumentsMatch(values, line.View(), CommandLineToArguments(line.View()),
                           TailArguments(values.options, values.program));
 }

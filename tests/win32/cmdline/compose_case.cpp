@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "launch/launch_command.h"
+
 namespace quenvix::test {
 namespace {
 
@@ -42,6 +44,9 @@ std::vector<ComposeCase> TrickyCases() {
         {u"J\u00fcrgen \u5bc6\u7801", u" lead", u"trail", u"", u"\u30e1\u30e2\u5e33.exe"},
         {u"\"j doe\"", u"\"pass word\"", u"\"LAB\"", u" /profile:\"My Profile\"", u"notepad"},
         {u"\"\"", u"\"C:\\dir\\\"", u"\"\\\"", u"", u"notepad"},
+        // Typed: quotes and backslashes are the user's own text.
+        {u"\"j doe\"", u"\"abc\"", u"\"LAB\"", u"", u"notepad", true},
+        {u"\"\"", u"\"C:\\dir\\\\\"", u"a\\\\", u"", u"notepad", true},
     };
 }
 
@@ -80,7 +85,14 @@ ComposeCase CaseGenerator::Next() {
         next.options.append(u" ").append(kOptionPieces[Below(kOptionPieces.size())]);
     }
     next.program = kPrograms[Below(kPrograms.size())];
+    next.typed = Below(2) == 0;
     return next;
+}
+
+SecretText ComposeCommandLine(const ComposeCase& values) {
+    return ComposeQuenvixCommandLine({values.user, !values.typed}, {values.password, !values.typed},
+                                     {values.domain, !values.typed}, values.options, values.program,
+                                     PasswordHandOver::CommandLine);
 }
 
 }  // namespace quenvix::test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/secret_text.h"
+
 namespace quenvix::test {
 
 struct ComposeCase {
@@ -14,7 +16,13 @@ struct ComposeCase {
     std::u16string domain;
     std::u16string options;  // empty, or " piece" runs as ParseLaunchRequest leaves them
     std::u16string program;
+    // The credentials typed into the boxes, which arrive exactly; otherwise they are the
+    // tokens that pre-filled the boxes, which arrive as those tokens did.
+    bool typed = false;
 };
+
+// The Quenvix command line the dialog composes for `values`, the password on it.
+SecretText ComposeCommandLine(const ComposeCase& values);
 
 // The hand-picked cases: the quoting table's tricky values and values quoted by the user.
 std::vector<ComposeCase> TrickyCases();

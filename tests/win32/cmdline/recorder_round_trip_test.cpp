@@ -61,8 +61,7 @@ protected:
     }
 
     void ExpectArrives(const ComposeCase& values) {
-        SecretText line =
-            ComposeQuenvixCommandLine(values.user, values.password, values.domain, values.options, values.program);
+        SecretText line = ComposeCommandLine(values);
         const std::u16string composed(line.View());
         const recorder::Record record = StartRecorder(line);
         EXPECT_EQ(record.commandLine, composed) << Printable(composed);

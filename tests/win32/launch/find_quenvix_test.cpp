@@ -8,21 +8,11 @@
 #include <vector>
 
 #include "../test_support.h"
-#include "common/win32/find_file.h"
 #include "common/win32/unique_handle.h"
 #include "launch/win32/win32_process_starter.h"
 
 namespace quenvix::test {
 namespace {
-
-TEST(QuenvixSearchFolders, BeginBesideTheExecutableThenTheSystemSearchFolders) {
-    const std::vector<std::wstring> folders = QuenvixSearchFolders();
-    ASSERT_FALSE(folders.empty());
-    EXPECT_EQ(CompareStringOrdinal(folders.front().c_str(), -1, ThisExecutable().parent_path().c_str(), -1, TRUE),
-              CSTR_EQUAL);
-    const std::vector<std::wstring> system = SystemSearchFolders();
-    EXPECT_EQ(std::vector<std::wstring>(folders.begin() + 1, folders.end()), system);
-}
 
 // Starting Quenvix is tried from a copy of this test program, so that the folder beside
 // the running executable, the current folder and PATH are the test's to choose.

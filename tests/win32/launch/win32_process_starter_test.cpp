@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../test_support.h"
+#include "common/win32/unique_handle.h"
 #include "common/win32/win32_error.h"
+#include "dialog/start_failure_text.h"
 #include "launch/launch_command.h"
 
 namespace quenvix::test {
@@ -67,6 +71,39 @@ TEST_F(ProgramStartTest, LongestCommandLineStillStarts) {
     EXPECT_EQ(records[0].commandLine, line);
 }
 
+// The input goes whole to the started process, whose standard input is the one handle it
+// inherits: an inheritable handle of ours stays ours, and it has no output to write to.
+TEST(ProgramStartWithInputTest, InputArrivesWholeOnTheOneInheritedHandle) {
+    TempFolder folder{L"quenvix input"};
+    const std::filesystem::path program = folder / L"stand in.exe";
+    ASSERT_TRUE(CopyExecutable(RecorderAsQuenvixExecutable(), program));
+    const std::filesystem::path record = folder / L"record.txt";
+    ScopedEnvironment recordTo{L"QUENVIX_RECORD", record.native()};
+    SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
+    const UniqueHandle probe(CreateEventW(&inheritable, TRUE, FALSE, nullptr));
+    ASSERT_TRUE(probe);
+    ScopedEnvironment probeValue{L"QUENVIX_RECORD_PROBE_HANDLE",
+                                 std::to_wstring(reinterpret_cast<std::uintptr_t>(probe.Get()))};
+
+    const std::string inputs[] = {"\r\n", "\"abc\" \xE5\xAF\x86\r\n", std::string(200000, 'x') + "\r\n"};
+    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+        SecretBytes input;
+        input.Append(inputs[i]);
+        std::u16string line(1, u'"');
+        line.append(U16(program)).append(u"\" x");
+        SecretText commandLine(line);
+        Win32ProcessStarter{}.StartWithInput(StartTarget::Program, commandLine, ShowMode::Hidden, input);
+        const auto records = WaitForRecords(record, i + 1);
+        ASSERT_EQ(records.size(), i + 1);
+        const recorder::Record& started = records[i];
+        ASSERT_TRUE(started.input.has_value());
+        EXPECT_EQ(started.input->size(), inputs[i].size());
+        EXPECT_TRUE(*started.input == inputs[i]) << "input " << i;
+        EXPECT_EQ(started.probeOpen, false) << "an inheritable handle other than the input was inherited";
+        EXPECT_EQ(started.outputs, (std::pair<bool, bool>{false, false}));
+    }
+}
+
 class MissingProgramTest : public ::testing::TestWithParam<std::u16string> {};
 
 TEST_P(MissingProgramTest, FailsWithACodeWhoseTextIsJapanese) {
@@ -82,6 +119,25 @@ TEST_P(MissingProgramTest, FailsWithACodeWhoseTextIsJapanese) {
 INSTANTIATE_TEST_SUITE_P(Programs, MissingProgramTest,
                          ::testing::Values(u"quenvix-no-such-program", u"\"C:\\no such folder\\program.exe\" /x",
                                            u"C:\\無い\\プログラム.exe"));
+
+// A file that is no program: the system's text names it where the text has an insert.
+TEST(BadProgramTest, FailsWithBadFormatWhoseTextNamesTheProgramInPlaceOfTheInsert) {
+    TempFolder folder(L"quenvix bad");
+    const std::filesystem::path file = folder / L"not a program.exe";
+    std::ofstream(file) << "text, not a program";
+    std::u16string program(1, u'"');
+    program.append(U16(file)).push_back(u'"');
+    SecretText commandLine(program);
+    const StartResult result = Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Hidden);
+    ASSERT_FALSE(result.started);
+    EXPECT_EQ(result.systemCode, static_cast<std::uint32_t>(ERROR_BAD_EXE_FORMAT));
+    // Windows' and Wine's texts for it both begin with the insert.
+    const std::u16string system = SystemErrorText(result.systemCode);
+    ASSERT_TRUE(system.starts_with(u"%1")) << testing::PrintToString(system);
+    const std::u16string reason = StartFailureReason(StartTarget::Program, program, result.systemCode, system);
+    EXPECT_TRUE(reason.starts_with(program)) << testing::PrintToString(reason);
+    EXPECT_EQ(reason.find(u"%1"), std::u16string::npos);
+}
 
 }  // namespace
 }  // namespace quenvix::test
