@@ -37,8 +37,8 @@ protected:
         const UniqueFont formFont = CreateFormFont(kDpi);
         const FormTemplate form =
             BuildFormTemplate(FitDesignCaptions(nullptr, kDpi, formFont.Get()), BaseUnitsOfFont(formFont.Get()));
-        dialog_.Reset(CreateDialogIndirectParamW(GetModuleHandleW(nullptr), form.dialogTemplate.Get(), nullptr,
-                                                 &KeepDialog, 0));
+        dialog_.Reset(
+            CreateDialogIndirectParamW(GetModuleHandleW(nullptr), form.dialogTemplate.Get(), nullptr, &KeepDialog, 0));
         ASSERT_TRUE(dialog_);
         for (const auto& design : FormDesign()) {
             SendMessageW(Control(design.id), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
