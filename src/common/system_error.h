@@ -13,10 +13,15 @@ namespace quenvix {
 namespace system_error {
 inline constexpr std::uint32_t kFileNotFound = 2;
 inline constexpr std::uint32_t kPathNotFound = 3;
+inline constexpr std::uint32_t kAccessDenied = 5;
+inline constexpr std::uint32_t kInvalidHandle = 6;
+inline constexpr std::uint32_t kBadExeFormat = 193;
 inline constexpr std::uint32_t kDirectory = 267;  // the directory name is invalid
 inline constexpr std::uint32_t kElevationRequired = 740;
 inline constexpr std::uint32_t kServiceDisabled = 1058;
 inline constexpr std::uint32_t kServiceNotActive = 1062;
+inline constexpr std::uint32_t kNoAssociation = 1155;
+inline constexpr std::uint32_t kCancelled = 1223;  // the user said no, at the consent prompt too
 inline constexpr std::uint32_t kLogonFailure = 1326;
 inline constexpr std::uint32_t kAccountRestriction = 1327;
 inline constexpr std::uint32_t kLogonTypeNotGranted = 1385;

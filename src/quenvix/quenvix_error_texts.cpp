@@ -76,7 +76,9 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
                        systemCode, systemText);
     case system_error::kElevationRequired:
         return Compose(Join({u"プログラム", program, u"は管理者への昇格が必要なため、起動できませんでした。"}),
-                       u"昇格が必要なプログラムは、別のユーザーとしては直接起動できません。", systemCode, systemText);
+                       u"このユーザーの管理者として起動するには、/elevate を付けてもう一度実行してください。"
+                       u"Windows が昇格の確認を求めます。",
+                       systemCode, systemText);
     default:
         return Compose(Join({u"プログラム", program, u"を", account, u"として起動できませんでした。"}), u"", systemCode,
                        systemText);
@@ -147,6 +149,46 @@ std::u16string InputPasswordFailureText(InputPasswordOutcome outcome) {
 
 std::u16string WaitFailureText(std::u16string_view program, std::uint32_t systemCode, std::u16string_view systemText) {
     return Compose(Join({u"プログラム", Quoted(program), u"は起動しましたが、終了を待てませんでした。"}), u"",
+                   systemCode, systemText);
+}
+
+std::u16string ElevationStageUsageText(std::u16string_view problem) {
+    return Join({u"/elevate の Quenvix に渡された値が正しくないため、何も起動していません。\r\n", problem,
+                 u"\r\n/elevation-stage は /elevate が内部で使うもので、直接指定するものではありません。"});
+}
+
+std::u16string ElevationFailureText(std::u16string_view program, std::uint32_t systemCode,
+                                    std::u16string_view systemText) {
+    const std::u16string quoted = Quoted(program);
+    switch (systemCode) {
+    case system_error::kCancelled:
+        return Compose(Join({u"プログラム", quoted, u"の管理者への昇格が取り消されました。何も起動していません。"}),
+                       u"管理者として起動するには、確認の画面で「はい」を選んでください。", systemCode, systemText);
+    case system_error::kFileNotFound:
+    case system_error::kPathNotFound:
+        return Compose(Join({u"プログラム", quoted, u"が見つかりません。"}),
+                       u"パスを確かめてください。ログオンしたユーザーからそのファイルを読める必要があります。",
+                       systemCode, systemText);
+    case system_error::kBadExeFormat:
+    case system_error::kNoAssociation:
+        return Compose(Join({u"プログラム", quoted, u"は管理者として起動できません。"}),
+                       u"Windows のプログラム (.exe) かバッチ ファイル (.bat、.cmd) を指定してください。", systemCode,
+                       systemText);
+    default:
+        return Compose(Join({u"プログラム", quoted, u"を管理者として起動できませんでした。"}), u"", systemCode,
+                       systemText);
+    }
+}
+
+std::optional<std::u16string> QuenvixNotReachableText(std::u16string_view account, std::u16string_view quenvix,
+                                                      std::uint32_t systemCode, std::u16string_view systemText) {
+    if (systemCode != system_error::kAccessDenied && systemCode != system_error::kFileNotFound &&
+        systemCode != system_error::kPathNotFound)
+        return std::nullopt;
+    return Compose(Join({Quoted(account), u"は", Quoted(quenvix),
+                         u"を読めないため、/elevate の Quenvix をこのユーザーとして起動できませんでした。"}),
+                   u"Quenvix.exe を、どのアカウントからも読めるフォルダー (C:\\Program Files の下など) に置き、"
+                   u"そこから実行してください。",
                    systemCode, systemText);
 }
 

@@ -3,6 +3,7 @@
 // next, and the system's own reason. No message ever holds the password.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,17 @@ std::u16string PromptFailureText(PromptOutcome outcome);
 std::u16string InputPasswordFailureText(InputPasswordOutcome outcome);
 
 std::u16string WaitFailureText(std::u16string_view program, std::uint32_t systemCode, std::u16string_view systemText);
+
+// The second Quenvix of /elevate was handed values it does not accept; `problem` says which.
+std::u16string ElevationStageUsageText(std::u16string_view problem);
+
+// The elevated start of `program` failed with `systemCode` (1223: declined at the prompt).
+std::u16string ElevationFailureText(std::u16string_view program, std::uint32_t systemCode,
+                                    std::u16string_view systemText);
+
+// The logon start of Quenvix itself, for /elevate, failed with a code that says the account
+// cannot reach `quenvix` where it lies; none for any other code.
+std::optional<std::u16string> QuenvixNotReachableText(std::u16string_view account, std::u16string_view quenvix,
+                                                      std::uint32_t systemCode, std::u16string_view systemText);
 
 }  // namespace quenvix

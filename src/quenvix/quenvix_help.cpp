@@ -27,6 +27,7 @@ constexpr Entry kOptions[] = {
     {u"/env", u"ユーザーの環境ではなく、現在の環境変数をプログラムに渡す"},
     {u"/dir フォルダー", u"プログラムの作業フォルダー (既定: 現在のフォルダー)"},
     {u"/wait", u"プログラムの終了を待ち、その終了コードで終了する"},
+    {u"/elevate", u"そのユーザーの管理者として起動する (Windows が昇格の確認を求める)"},
     {u"/?, /help, -h", u"このヘルプを表示する"},
 };
 
@@ -56,6 +57,7 @@ constexpr std::u16string_view kExamples[] = {
     u"Quenvix /user LAB\\bob notepad",
     u"echo %PW%| Quenvix /user LAB\\bob /passwordstdin notepad",
     u"Quenvix /user admin@example.com /wait /dir C:\\Work cmd /c \"dir /s\"",
+    u"Quenvix /user LAB\\admin /elevate mmc.exe compmgmt.msc",
 };
 
 constexpr std::u16string_view kBreak = u"\r\n";

@@ -1,8 +1,10 @@
 #pragma once
 // What Quenvix's run decision needs of the system, as small interfaces: the logon-and-start
 // call, waiting for the started program, finding programs and folders, the console for the
-// password prompt, standard input for /passwordstdin, where help and errors are shown, and
-// the system's texts for error codes. The Win32 adapters are in win32/; the tests' fakes record what they are handed.
+// password prompt, standard input for /passwordstdin, where help and errors are shown, the
+// system's texts for error codes, and, for /elevate's second stage, the start through the
+// consent prompt. The Win32 adapters are in win32/; the tests' fakes record what they are
+// handed.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,6 +34,7 @@ struct LogonStart {
     std::u16string_view application;  // the full path of the program
     std::u16string_view folder;       // the full path of its working folder
     EnvironmentSource environment;
+    bool hidden = false;  // STARTF_USESHOWWINDOW with SW_HIDE: a Quenvix that reports in boxes
 };
 
 struct WaitResult {
@@ -67,6 +70,8 @@ public:
     virtual std::u16string CurrentFolder() = 0;
     // The system folder (System32), where cmd.exe for batch files is taken from.
     virtual std::u16string SystemFolder() = 0;
+    // The full path of Quenvix's own executable.
+    virtual std::u16string OwnExecutable() = 0;
 };
 
 enum class LineResult { Read, Cancelled, Ended, Failed };
@@ -109,6 +114,30 @@ public:
     virtual void ReportError(std::u16string_view text) = 0;
 };
 
+// One elevated start: the file, its parameters exactly as the program is to read them, and
+// the working folder, all full paths.
+struct ElevatedStart {
+    std::u16string_view file;
+    const SecretText& parameters;
+    std::u16string_view folder;
+};
+
+struct ElevationResult {
+    bool started = false;
+    std::unique_ptr<StartedProgram> program;  // when started and the system handed a process over
+    std::uint32_t systemCode = 0;             // why, when not started
+};
+
+// ShellExecuteExW with the verb "runas" on Windows.
+class Elevator {
+public:
+    virtual ~Elevator() = default;
+    // True when `path` names an existing file (not a folder) this account can see.
+    virtual bool IsExistingFile(std::u16string_view path) = 0;
+    // Asks for elevation and starts; blocks while the consent prompt is up.
+    virtual ElevationResult StartElevated(const ElevatedStart& start) = 0;
+};
+
 struct QuenvixPorts {
     LogonStarter& starter;
     ProgramFinder& finder;
@@ -116,6 +145,7 @@ struct QuenvixPorts {
     PasswordInput& input;
     Reporter& reporter;
     SystemErrorTexts& systemTexts;
+    Elevator& elevator;  // for the second stage of /elevate
 };
 
 }  // namespace quenvix

@@ -9,7 +9,20 @@
 namespace quenvix {
 namespace {
 
-enum class Switch { User, Password, PasswordFromInput, Domain, Dir, NoProfile, NetOnly, Env, Wait, Help, Unknown };
+enum class Switch {
+    User,
+    Password,
+    PasswordFromInput,
+    Domain,
+    Dir,
+    NoProfile,
+    NetOnly,
+    Env,
+    Wait,
+    Elevate,
+    Help,
+    Unknown
+};
 
 struct SwitchName {
     std::u16string_view name;
@@ -26,6 +39,7 @@ constexpr SwitchName kSwitches[] = {
     {u"/netonly", Switch::NetOnly},
     {u"/env", Switch::Env},
     {u"/wait", Switch::Wait},
+    {u"/elevate", Switch::Elevate},
     {u"/?", Switch::Help},
     {u"/help", Switch::Help},
     {u"-h", Switch::Help},
@@ -110,6 +124,7 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
             if (kind == Switch::NetOnly) request.networkOnly = true;
             if (kind == Switch::Env) request.currentEnvironment = true;
             if (kind == Switch::Wait) request.wait = true;
+            if (kind == Switch::Elevate) request.elevate = true;
             if (kind == Switch::PasswordFromInput) request.passwordFromInput = true;
             continue;
         }
@@ -148,6 +163,16 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
                        u" の形が正しくありません。ユーザー名、ドメイン\\ユーザー名、ユーザー名@ドメイン"
                        u" のいずれかで指定してください。");
     }
+    // A network-only logon runs the program as the current user, and an elevated program
+    // gets the environment Windows makes for it: neither can be what was asked for.
+    if (request.elevate && request.networkOnly)
+        return Problem(
+            u"/elevate と /netonly は一緒に指定できません。/netonly ではプログラムが現在のユーザーとして"
+            u"動くため、指定したユーザーとして昇格できません。");
+    if (request.elevate && request.currentEnvironment)
+        return Problem(
+            u"/elevate と /env は一緒に指定できません。昇格したプログラムには、Windows がそのユーザーの"
+            u"環境変数を渡します。");
     if (i == arguments.size() || arguments[i].Empty())
         return Problem(u"起動するプログラムがありません。オプションの後にプログラムを指定してください。");
 

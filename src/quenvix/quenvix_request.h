@@ -19,6 +19,7 @@ struct QuenvixRequest {
     bool networkOnly = false;
     bool currentEnvironment = false;
     bool wait = false;
+    bool elevate = false;  // start the program through the consent prompt, as that user's administrator
     std::optional<std::u16string> workingFolder;
     std::u16string program;  // as given
     std::vector<SecretText> programArguments;

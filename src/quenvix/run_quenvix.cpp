@@ -6,6 +6,8 @@
 
 #include "common/program_search.h"
 #include "common/text.h"
+#include "quenvix/elevation_stage.h"
+#include "quenvix/elevation_stage_run.h"
 #include "quenvix/input_password.h"
 #include "quenvix/password_prompt.h"
 #include "quenvix/program_command.h"
@@ -33,14 +35,27 @@ public:
     std::uint32_t Perform() {
         const std::optional<std::u16string> resolved = ResolveProgram();
         if (!resolved) return kExitStartFailed;
-        auto composed =
-            ComposeProgramCommand(request_.program, *resolved, ports_.finder.SystemFolder(), request_.programArguments);
-        if (const auto* refusal = std::get_if<BatchRefusal>(&composed))
-            return Fail(BatchRefusalText(*refusal, *resolved), kExitUsageError);
-        const std::u16string application = std::move(std::get<ProgramCommand>(composed).application);
-        commandLine_ = std::move(std::get<ProgramCommand>(composed).commandLine);
         const std::u16string folder =
             request_.workingFolder ? ports_.finder.FullPath(*request_.workingFolder) : ports_.finder.CurrentFolder();
+        // With /elevate the user's program is Quenvix once more, which asks for elevation
+        // as that user: it gets the resolved program, the folder and the arguments, never
+        // the password.
+        std::u16string application;
+        if (request_.elevate) {
+            if (const std::optional<std::u16string> problem =
+                    ElevationProblem(*resolved, folder, request_.programArguments))
+                return Fail(UsageErrorText(*problem), kExitUsageError);
+            application = ports_.finder.OwnExecutable();
+            commandLine_ = ComposeElevationStageCommandLine(
+                application, {*resolved, folder, request_.wait, std::move(request_.programArguments)});
+        } else {
+            auto composed = ComposeProgramCommand(request_.program, *resolved, ports_.finder.SystemFolder(),
+                                                  request_.programArguments);
+            if (const auto* refusal = std::get_if<BatchRefusal>(&composed))
+                return Fail(BatchRefusalText(*refusal, *resolved), kExitUsageError);
+            application = std::move(std::get<ProgramCommand>(composed).application);
+            commandLine_ = std::move(std::get<ProgramCommand>(composed).commandLine);
+        }
         if (commandLine_.Size() > kMaxLogonCommandLine) return Fail(CommandLineTooLongText(commandLine_.Size()));
         if (!ObtainPassword()) return kExitStartFailed;
 
@@ -51,17 +66,20 @@ public:
                                LogonFlagsOf(request_),
                                application,
                                folder,
-                               request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User};
+                               request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User,
+                               request_.elevate};
         LogonStartResult started = ports_.starter.Start(start, commandLine_);
         WipeSecrets();
         if (!started.program) {
-            const StartContext context{account, request_.program, folder};
-            // A system text may hold an insert for the file ("%1 is not a valid ..."): the program.
+            // A system text may hold an insert for the file ("%1 is not a valid ..."): what was started.
+            const std::u16string_view file = request_.elevate ? std::u16string_view(application) : request_.program;
             const std::u16string systemText =
-                started.systemCode == 0
-                    ? std::u16string()
-                    : FillSystemTextInserts(ports_.systemTexts.TextOf(started.systemCode), request_.program);
-            return Fail(StartFailureText(context, started.systemCode, systemText));
+                started.systemCode == 0 ? std::u16string()
+                                        : FillSystemTextInserts(ports_.systemTexts.TextOf(started.systemCode), file);
+            std::optional<std::u16string> text;
+            if (request_.elevate) text = QuenvixNotReachableText(account, application, started.systemCode, systemText);
+            if (!text) text = StartFailureText({account, request_.program, folder}, started.systemCode, systemText);
+            return Fail(*text);
         }
         if (!request_.wait) return kExitStarted;
         const WaitResult waited = started.program->WaitForExit();
@@ -132,6 +150,8 @@ private:
 }  // namespace
 
 std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports) {
+    if (IsElevationStage(arguments))
+        return RunElevationStage(arguments, {ports.elevator, ports.finder, ports.reporter, ports.systemTexts});
     QuenvixCommand command = ParseQuenvixArguments(arguments);
     for (SecretText& argument : arguments) argument.Wipe();
 

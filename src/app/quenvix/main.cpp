@@ -12,6 +12,7 @@
 #include "common/win32/win32_system_error_texts.h"
 #include "quenvix/run_quenvix.h"
 #include "quenvix/win32/started_hidden.h"
+#include "quenvix/win32/win32_elevator.h"
 #include "quenvix/win32/win32_logon_starter.h"
 #include "quenvix/win32/win32_password_console.h"
 #include "quenvix/win32/win32_password_input.h"
@@ -58,8 +59,9 @@ int wmain(int argc, wchar_t** argv) {
         quenvix::Win32PasswordConsole console(hidden);
         quenvix::Win32PasswordInput input;
         quenvix::Win32SystemErrorTexts systemTexts;
+        quenvix::Win32Elevator elevator;
         return static_cast<int>(
-            quenvix::RunQuenvix(arguments, {starter, finder, console, input, reporter, systemTexts}));
+            quenvix::RunQuenvix(arguments, {starter, finder, console, input, reporter, systemTexts, elevator}));
     } catch (const std::exception&) {
         // Only running out of memory gets here; what failed may hold the password, so
         // the message names nothing of the command line.

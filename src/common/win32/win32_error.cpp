@@ -11,12 +11,17 @@ namespace quenvix {
 // The core's names for Windows' error codes are the system's own numbers.
 static_assert(system_error::kFileNotFound == ERROR_FILE_NOT_FOUND);
 static_assert(system_error::kPathNotFound == ERROR_PATH_NOT_FOUND);
+static_assert(system_error::kAccessDenied == ERROR_ACCESS_DENIED);
+static_assert(system_error::kInvalidHandle == ERROR_INVALID_HANDLE);
+static_assert(system_error::kBadExeFormat == ERROR_BAD_EXE_FORMAT);
 static_assert(system_error::kDirectory == ERROR_DIRECTORY);
 #ifdef ERROR_ELEVATION_REQUIRED  // missing from some SDK headers
 static_assert(system_error::kElevationRequired == ERROR_ELEVATION_REQUIRED);
 #endif
 static_assert(system_error::kServiceDisabled == ERROR_SERVICE_DISABLED);
 static_assert(system_error::kServiceNotActive == ERROR_SERVICE_NOT_ACTIVE);
+static_assert(system_error::kNoAssociation == ERROR_NO_ASSOCIATION);
+static_assert(system_error::kCancelled == ERROR_CANCELLED);
 static_assert(system_error::kLogonFailure == ERROR_LOGON_FAILURE);
 static_assert(system_error::kAccountRestriction == ERROR_ACCOUNT_RESTRICTION);
 static_assert(system_error::kLogonTypeNotGranted == ERROR_LOGON_TYPE_NOT_GRANTED);

@@ -7,33 +7,13 @@
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
+#include "quenvix/win32/started_process.h"
 
 namespace quenvix {
 namespace {
 
 static_assert(kLogonWithProfile == LOGON_WITH_PROFILE);
 static_assert(kLogonNetworkCredentialsOnly == LOGON_NETCREDENTIALS_ONLY);
-
-class StartedProcess final : public StartedProgram {
-public:
-    explicit StartedProcess(HANDLE process) noexcept : process_(process) {}
-
-    WaitResult WaitForExit() override {
-        WaitResult result;
-        DWORD code = 0;
-        if (WaitForSingleObject(process_.Get(), INFINITE) != WAIT_OBJECT_0 ||
-            !GetExitCodeProcess(process_.Get(), &code)) {
-            result.systemCode = GetLastError();
-            return result;
-        }
-        result.ended = true;
-        result.exitCode = code;
-        return result;
-    }
-
-private:
-    UniqueHandle process_;
-};
 
 // This process's environment block, for /env; freed with it.
 class CurrentEnvironment {
@@ -64,9 +44,14 @@ LogonStartResult Win32LogonStarter::Start(const LogonStart& start, SecretText& c
         creationFlags |= CREATE_UNICODE_ENVIRONMENT;
     }
 
-    // The program gets a start-up of its own: shown normally, whatever hid Quenvix.
+    // The program gets a start-up of its own: shown normally, whatever hid Quenvix, unless
+    // it is asked to be hidden.
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
+    if (start.hidden) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_HIDE;
+    }
     PROCESS_INFORMATION started{};
     // A failure that sets no code must not be read as whatever failed before it.
     SetLastError(ERROR_SUCCESS);

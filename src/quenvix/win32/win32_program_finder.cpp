@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/program_search.h"
+#include "common/win32/module_file_name.h"
 #include "common/win32/text_query.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_search_file_system.h"
@@ -32,5 +33,7 @@ std::u16string Win32ProgramFinder::SystemFolder() {
     if (folder.empty()) throw std::runtime_error("GetSystemDirectoryW failed");
     return ToU16(folder);
 }
+
+std::u16string Win32ProgramFinder::OwnExecutable() { return ToU16(ModuleFileName()); }
 
 }  // namespace quenvix

@@ -10,6 +10,7 @@ public:
     std::u16string FullPath(std::u16string_view path) override;
     std::u16string CurrentFolder() override;
     std::u16string SystemFolder() override;
+    std::u16string OwnExecutable() override;
 };
 
 }  // namespace quenvix

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ struct RecordedStart {
     std::u16string commandLine;
     std::u16string folder;
     EnvironmentSource environment = EnvironmentSource::User;
+    bool hidden = false;
 };
 
 class FakeLogonStarter : public LogonStarter {
@@ -99,6 +101,8 @@ public:
     // Whether the password and the command line handed to the call were wiped by the time
     // the program was waited for.
     std::optional<bool> secretsWipedBeforeWait;
+    // When set, plays the started program when it is waited for; its result is the exit code.
+    std::function<std::uint32_t(const RecordedStart&)> runWhenWaited;
 
     // Whether every unit of the password and of the command line, where the call saw them,
     // is zero now. The caller keeps both alive until it returns.
@@ -113,7 +117,8 @@ public:
         starts.push_back({std::u16string(start.user),
                           start.domain ? std::optional<std::u16string>(std::u16string(*start.domain)) : std::nullopt,
                           std::u16string(start.password.View()), start.logonFlags, std::u16string(start.application),
-                          std::u16string(commandLine.View()), std::u16string(start.folder), start.environment});
+                          std::u16string(commandLine.View()), std::u16string(start.folder), start.environment,
+                          start.hidden});
         password_ = &start.password;
         commandLine_ = &commandLine;
         passwordUnits_ = std::u16string_view(start.password.CStr(), start.password.Size());
@@ -135,7 +140,8 @@ private:
             starter_.secretsWipedBeforeWait = starter_.password_->Empty() && starter_.commandLine_->Empty();
             WaitResult result;
             result.ended = !starter_.waitFails;
-            result.exitCode = starter_.exitCode;
+            result.exitCode =
+                starter_.runWhenWaited ? starter_.runWhenWaited(starter_.starts.back()) : starter_.exitCode;
             result.systemCode = starter_.waitFails ? 6 : 0;
             return result;
         }
@@ -170,6 +176,7 @@ public:
     }
     std::u16string CurrentFolder() override { return u"C:\\cur"; }
     std::u16string SystemFolder() override { return u"C:\\Windows\\system32"; }
+    std::u16string OwnExecutable() override { return u"C:\\Program Files\\Quenvix\\Quenvix.exe"; }
 };
 
 // Standard input holding `bytes`, handed out `chunk` bytes a read. Its code page is
@@ -219,6 +226,52 @@ public:
         if (secretsWiped) secretsWipedAtEachError.push_back(secretsWiped());
         errors.emplace_back(text);
     }
+};
+
+// The elevated start: records every start it is handed.
+struct RecordedElevation {
+    std::u16string file;
+    std::u16string parameters;
+    std::u16string folder;
+};
+
+class FakeElevator : public Elevator {
+public:
+    std::set<std::u16string> missingFiles;
+    bool succeeds = true;
+    std::uint32_t failureCode = 0;  // when it does not
+    bool handsOverProcess = true;
+    std::uint32_t exitCode = 0;
+    std::vector<RecordedElevation> starts;
+    int waits = 0;
+
+    bool IsExistingFile(std::u16string_view path) override { return missingFiles.count(std::u16string(path)) == 0; }
+
+    ElevationResult StartElevated(const ElevatedStart& start) override {
+        starts.push_back(
+            {std::u16string(start.file), std::u16string(start.parameters.View()), std::u16string(start.folder)});
+        ElevationResult result;
+        if (!succeeds) {
+            result.systemCode = failureCode;
+            return result;
+        }
+        result.started = true;
+        if (handsOverProcess) result.program = std::make_unique<Program>(*this);
+        return result;
+    }
+
+private:
+    class Program : public StartedProgram {
+    public:
+        explicit Program(FakeElevator& elevator) : elevator_(elevator) {}
+        WaitResult WaitForExit() override {
+            ++elevator_.waits;
+            return {true, elevator_.exitCode, 0};
+        }
+
+    private:
+        FakeElevator& elevator_;
+    };
 };
 
 }  // namespace quenvix::test

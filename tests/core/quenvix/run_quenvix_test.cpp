@@ -16,6 +16,7 @@ namespace quenvix {
 namespace {
 
 using test::FakeConsole;
+using test::FakeElevator;
 using test::FakeFinder;
 using test::FakeLogonStarter;
 using test::FakePasswordInput;
@@ -33,7 +34,7 @@ protected:
 
     std::uint32_t Run(std::u16string_view commandLine) {
         arguments_ = SplitWindowsArguments(commandLine);
-        return RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, texts_});
+        return RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, texts_, elevator_});
     }
 
     // The one start there was.
@@ -55,6 +56,7 @@ protected:
     FakePasswordInput input_;
     FakeReporter reporter_;
     FakeSystemTexts texts_;
+    FakeElevator elevator_;
 };
 
 struct StartCase {
@@ -78,6 +80,7 @@ TEST_P(RunQuenvixStarts, HandsTheCallExactlyWhatWasAskedFor) {
     EXPECT_EQ(start.commandLine, expected.commandLine);
     EXPECT_EQ(start.folder, expected.folder);
     EXPECT_EQ(start.environment, expected.environment);
+    EXPECT_FALSE(start.hidden) << "the program is shown normally";
     EXPECT_TRUE(reporter_.errors.empty());
 }
 
@@ -184,7 +187,7 @@ TEST_F(RunQuenvixTest, SystemTextEndingInAFullStopIsFollowedByTheCodeWithoutASpa
     starter_.succeeds = false;
     starter_.failureCode = 1326;
     arguments_ = SplitWindowsArguments(u"Quenvix /user bob notepad");
-    RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, japanese});
+    RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, japanese, elevator_});
     EXPECT_TRUE(Contains(TheError(), u"正しくありません。(エラー 1326)")) << testing::PrintToString(TheError());
 }
 
@@ -222,7 +225,7 @@ TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEachOptionOnALineOfItsOwnAndNoPadded
         HelpLayout PreferredHelpLayout() const override { return HelpLayout::OnePerLine; }
     } box;
     arguments_ = SplitWindowsArguments(u"Quenvix /?");
-    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, input_, box, texts_}), kExitStarted);
+    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, input_, box, texts_, elevator_}), kExitStarted);
     ASSERT_EQ(box.help.size(), 1u);
     const std::u16string& help = box.help.front();
     EXPECT_EQ(help, QuenvixHelpText(HelpLayout::OnePerLine));
@@ -323,7 +326,8 @@ TEST_F(RunQuenvixTest, PasswordFromInputThatCannotBeReadStartsNothing) {
         input.bytes = c.bytes;
         input.chunk = 4096;
         arguments_ = SplitWindowsArguments(u"Quenvix /user bob /passwordstdin notepad");
-        EXPECT_EQ(RunQuenvix(arguments_, {starter, finder_, console_, input, reporter, texts_}), kExitStartFailed);
+        EXPECT_EQ(RunQuenvix(arguments_, {starter, finder_, console_, input, reporter, texts_, elevator_}),
+                  kExitStartFailed);
         EXPECT_TRUE(starter.starts.empty());
         ASSERT_EQ(reporter.errors.size(), 1u);
         EXPECT_TRUE(Contains(reporter.errors.front(), c.message)) << test::Utf8(reporter.errors.front());
@@ -397,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"作業フォルダー「C:\\cur\\work」を「LAB\\bob」で使えません。", u"/dir", u"(エラー 267)"}},
         FailureCase{"ProgramNotFound", 2, {u"プログラム「notepad」が見つかりません。", u"(エラー 2)"}},
         FailureCase{"PathNotFound", 3, {u"プログラム「notepad」が見つかりません。", u"(エラー 3)"}},
-        FailureCase{"ElevationRequired", 740, {u"昇格が必要", u"(エラー 740)"}},
+        FailureCase{"ElevationRequired", 740, {u"昇格が必要", u"/elevate を付けて", u"(エラー 740)"}},
         FailureCase{
             "NoReasonGiven",
             0,

@@ -1,9 +1,11 @@
 // Quenvix.exe started from a folder where someone laid DLLs beside it, with Wine told to
 // prefer those over its own: none of them runs, whether it prints its help, fails a logon
-// on a console, or shows its error box when started hidden as the dialog starts it.
+// on a console, shows its error box when started hidden as the dialog starts it, or, as
+// the second stage of /elevate, loads the shell to ask for elevation.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -58,6 +60,24 @@ TEST_F(QuenvixBesidePlantedDlls, ErrorBoxOfAHiddenStartLoadsNoneOfThem) {
     } catch (const std::runtime_error& error) {
         ADD_FAILURE() << error.what();
     }
+    EXPECT_THAT(folder_.LoadedDlls(), testing::IsEmpty());
+}
+
+TEST_F(QuenvixBesidePlantedDlls, ElevationStageLoadsNoneOfThem) {
+    ASSERT_FALSE(Settings().recorder.empty()) << "this test needs --recorder=PATH";
+    const std::wstring record = folder_.PathOf(L"record.txt");
+    const std::wstring folder = std::filesystem::path(record).parent_path().wstring();
+    SetEnvironmentVariableW(L"QUENVIX_RECORD", record.c_str());
+    try {
+        // The recorder lies elsewhere: only what Quenvix itself loads counts here.
+        QuenvixProcess stage =
+            Start(L"/elevation-stage /wait \"" + Settings().recorder + L"\" \"" + folder + L"\"", false);
+        EXPECT_EQ(stage.WaitForExit(), 0u) << stage.Errors();
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << error.what();
+    }
+    SetEnvironmentVariableW(L"QUENVIX_RECORD", nullptr);
+    EXPECT_TRUE(std::filesystem::exists(record)) << "the program was not started";
     EXPECT_THAT(folder_.LoadedDlls(), testing::IsEmpty());
 }
 

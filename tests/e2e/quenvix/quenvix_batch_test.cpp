@@ -22,6 +22,7 @@
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "driver/e2e_settings.h"
+#include "quenvix/logon_trace.h"
 #include "quenvix/quenvix_process.h"
 
 namespace quenvix::e2e {
@@ -55,60 +56,6 @@ std::vector<std::string> Lines(const std::string& text) {
     for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(text.substr(start, end - start));
     return lines;
-}
-
-// One string of Wine's debug output: L"..." with \\, \", \n, \r, \t and \xXXXX escapes,
-// or (null). Returns false on anything else, or on a string Wine cut short ("...).
-bool ReadDebugString(std::string_view line, std::size_t& i, std::optional<std::wstring>& value) {
-    while (i < line.size() && line[i] == ' ') ++i;
-    if (line.substr(i, 6) == "(null)") {
-        value.reset();
-        i += 6;
-        return true;
-    }
-    if (line.substr(i, 2) != "L\"") return false;
-    std::wstring text;
-    for (i += 2; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] != '\\' || i + 1 >= line.size()) {
-            text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(line[i])));
-            continue;
-        }
-        const char escaped = line[++i];
-        if (escaped == 'x' && i + 4 < line.size()) {
-            text.push_back(static_cast<wchar_t>(std::stoul(std::string(line.substr(i + 1, 4)), nullptr, 16)));
-            i += 4;
-        } else {
-            const char plain = escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
-            text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(plain)));
-        }
-    }
-    if (i >= line.size() || line.substr(i, 4) == "\"...") return false;
-    ++i;
-    value = text;
-    return true;
-}
-
-struct HandedOver {
-    std::wstring application;
-    std::wstring commandLine;
-};
-
-// The last logon call in Wine's debug output: user, domain, password, flags, application,
-// command line, ...
-std::optional<HandedOver> LastLogonCall(const std::string& output) {
-    const std::size_t call = output.rfind("CreateProcessWithLogonW ");
-    if (call == std::string::npos) return std::nullopt;
-    const std::string_view line = std::string_view(output).substr(call + 24, output.find('\n', call) - (call + 24));
-    std::size_t i = 0;
-    std::optional<std::wstring> user, domain, password, application, commandLine;
-    if (!ReadDebugString(line, i, user) || !ReadDebugString(line, i, domain) || !ReadDebugString(line, i, password))
-        return std::nullopt;
-    while (i < line.size() && line[i] == ' ') ++i;
-    while (i < line.size() && line[i] != ' ') ++i;  // the logon flags
-    if (!ReadDebugString(line, i, application) || !ReadDebugString(line, i, commandLine) || !application ||
-        !commandLine)
-        return std::nullopt;
-    return HandedOver{*application, *commandLine};
 }
 
 // Sets an environment variable for the processes this test starts; puts it back after.
@@ -173,7 +120,7 @@ protected:
     }
 
     // Runs the real Quenvix.exe for tool.cmd on PATH; what it handed the logon call.
-    std::optional<HandedOver> HandOver(const std::vector<std::wstring>& arguments) {
+    std::optional<LogonCall> HandOver(const std::vector<std::wstring>& arguments) {
         const DWORD size = GetEnvironmentVariableW(L"QUENVIX_WINE_STDERR", nullptr, 0);
         if (size == 0) {
             ADD_FAILURE() << "QUENVIX_WINE_STDERR is not set";
@@ -186,7 +133,7 @@ protected:
 
         std::wstring line = L"/user bob tool.cmd";
         for (const std::wstring& argument : arguments) line += L" " + QuotedForQuenvix(argument);
-        std::optional<HandedOver> handed;
+        std::optional<LogonCall> handed;
         {
             ScopedVariable path(L"PATH", L"");
             SetEnvironmentVariableW(L"PATH", ((root_ / L"tools").wstring() + L";" + path.Old().value_or(L"")).c_str());
@@ -199,7 +146,8 @@ protected:
             EXPECT_EQ(run.WaitForExit(), 2u) << "Wine's logon stub fails without a reason";
         }
         handed = LastLogonCall(ReadFile(log).substr(before));
-        EXPECT_TRUE(handed.has_value()) << "no whole logon call in Wine's output";
+        EXPECT_TRUE(handed.has_value() && !handed->cutShort) << "no whole logon call in Wine's output";
+        if (handed && handed->cutShort) handed.reset();
         return handed;
     }
 
@@ -221,7 +169,7 @@ protected:
     }
 
     // Starts what was handed over as the current user, in the work folder; its exit code.
-    std::optional<DWORD> Replay(const HandedOver& handed) {
+    std::optional<DWORD> Replay(const LogonCall& handed) {
         std::wstring commandLine = handed.commandLine;
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
@@ -247,7 +195,7 @@ protected:
 TEST_P(QuenvixBatchFile, RunsNothingButTheBatchFileWhichGetsEachArgumentAsOne) {
     const BatchCase& row = GetParam();
     ASSERT_LE(row.arguments.size(), static_cast<std::size_t>(kRecordedArguments));
-    const std::optional<HandedOver> handed = HandOver(row.arguments);
+    const std::optional<LogonCall> handed = HandOver(row.arguments);
     ASSERT_TRUE(handed.has_value());
     EXPECT_EQ(CompareStringOrdinal(handed->application.c_str(), -1, SystemCmd().c_str(), -1, TRUE), CSTR_EQUAL)
         << Utf8(handed->application);

@@ -54,7 +54,7 @@ TEST_F(QuenvixConsole, HelpGoesToStandardOutputInTheConsoleCodePageAndEndsWithZe
             L"Quenvix " + std::wstring(L"" QUENVIX_VERSION_TEXT) + L": 別のユーザーとしてプログラムを起動します。\r\n";
         EXPECT_EQ(Read(run.Output()).rfind(firstLine, 0), 0u)
             << "no byte order mark, code page 932 from the first byte: " << Utf8(Read(run.Output()).substr(0, 40));
-        for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"終了コード:",
+        for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"/elevate", L"終了コード:",
                                     L"  2  ログオンまたは起動の失敗", L"例:"})
             EXPECT_TRUE(Has(run.Output(), part)) << Utf8(part);
         EXPECT_EQ(run.Errors(), "");

@@ -1,7 +1,8 @@
 // A stand-in for a started program and for Quenvix.exe in tests: appends one record of
-// how it was started (see record_file.h) and exits at once with code 0, without a window.
-// Built with QUENVIX_RECORDER_READS_INPUT (and Quenvix's version record), it stands in for
-// this project's Quenvix.exe and records its standard input, read to the end, too.
+// how it was started (see record_file.h) and exits at once, without a window, with code 0
+// or the number in QUENVIX_RECORDER_EXIT_CODE. Built with QUENVIX_RECORDER_READS_INPUT (and
+// Quenvix's version record), it stands in for this project's Quenvix.exe and records its
+// standard input, read to the end, too.
 #include <cstdint>
 #include <cwchar>
 #include <optional>
@@ -68,6 +69,15 @@ std::optional<bool> ProbeHandle() {
     return GetHandleInformation(handle, &flags) != FALSE;
 }
 
+// The exit code a test asked for, so that it can see the code come back through whatever
+// started this program.
+int ExitCode() {
+    const std::wstring code = quenvix::QueryText([](wchar_t* buffer, DWORD size) {
+        return GetEnvironmentVariableW(L"QUENVIX_RECORDER_EXIT_CODE", buffer, size);
+    });
+    return code.empty() ? 0 : static_cast<int>(std::wcstoul(code.c_str(), nullptr, 10));
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -88,5 +98,5 @@ int wmain(int argc, wchar_t** argv) {
 #endif
     record.probeOpen = ProbeHandle();
     Append(RecordPath(module), quenvix::recorder::EncodeRecord(record));
-    return 0;
+    return ExitCode();
 }

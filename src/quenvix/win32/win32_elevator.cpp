@@ -1,0 +1,80 @@
+#include "quenvix/win32/win32_elevator.h"
+
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <memory>
+#include <string>
+
+#include "common/win32/wide.h"
+#include "quenvix/win32/started_process.h"
+
+namespace quenvix {
+namespace {
+
+using ShellExecuteExFunction = BOOL(WINAPI*)(SHELLEXECUTEINFOW*);
+using CoInitializeExFunction = HRESULT(WINAPI*)(void*, DWORD);
+using CoUninitializeFunction = void(WINAPI*)();
+
+// The shell may hand the start to extensions that COM activates: a single-threaded
+// apartment for this thread while the start is made, without OLE1's DDE.
+class ComApartment {
+public:
+    ComApartment() noexcept : ole_(LoadSystemLibrary(L"ole32.dll")) {
+        if (!ole_) return;
+        const auto initialize = LibraryFunction<CoInitializeExFunction>(ole_.Get(), "CoInitializeEx");
+        uninitialize_ = LibraryFunction<CoUninitializeFunction>(ole_.Get(), "CoUninitialize");
+        if (initialize == nullptr || uninitialize_ == nullptr ||
+            FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+            uninitialize_ = nullptr;
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+    ~ComApartment() {
+        if (uninitialize_ != nullptr) uninitialize_();
+    }
+
+private:
+    UniqueModule ole_;
+    CoUninitializeFunction uninitialize_ = nullptr;
+};
+
+}  // namespace
+
+bool Win32Elevator::IsExistingFile(std::u16string_view path) {
+    const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+ElevationResult Win32Elevator::StartElevated(const ElevatedStart& start) {
+    ElevationResult result;
+    if (!shell_) shell_ = LoadSystemLibrary(L"shell32.dll");
+    const auto execute = shell_ ? LibraryFunction<ShellExecuteExFunction>(shell_.Get(), "ShellExecuteExW") : nullptr;
+    if (execute == nullptr) {
+        result.systemCode = GetLastError();
+        return result;
+    }
+    const ComApartment apartment;
+    const std::wstring file = ToWide(start.file);
+    const std::wstring folder = ToWide(start.folder);
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof(info);
+    // A process handle to wait for; the start finished before the call returns, since this
+    // tool may end right after it; no error box of the shell's own: the caller reports.
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = L"runas";
+    info.lpFile = file.c_str();
+    info.lpParameters = start.parameters.Empty() ? nullptr : AsWide(start.parameters.CStr());
+    info.lpDirectory = folder.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    SetLastError(ERROR_SUCCESS);
+    if (!execute(&info)) {
+        result.systemCode = GetLastError();
+        return result;
+    }
+    result.started = true;
+    if (info.hProcess != nullptr) result.program = std::make_unique<StartedProcess>(info.hProcess);
+    return result;
+}
+
+}  // namespace quenvix
