@@ -2,59 +2,21 @@
 
 #include <cstdint>
 
+#include "common/utf8.h"
+
 namespace quenvix {
 namespace {
-
-bool IsContinuation(unsigned char byte) noexcept { return (byte & 0xC0U) == 0x80U; }
-
-void AppendUnit(SecretText& text, std::uint32_t codePoint) {
-    if (codePoint < 0x10000U) {
-        text.Append(static_cast<char16_t>(codePoint));
-        return;
-    }
-    codePoint -= 0x10000U;
-    text.Append(static_cast<char16_t>(0xD800U + (codePoint >> 10)));
-    text.Append(static_cast<char16_t>(0xDC00U + (codePoint & 0x3FFU)));
-}
 
 // UTF-8, strictly (no overlong forms, nothing past U+10FFFF), except that a surrogate
 // code point in three bytes is taken as that one UTF-16 unit, as the dialog writes a lone
 // one. False at the first byte that breaks the rules.
 bool DecodeUtf8(std::string_view bytes, SecretText& text) {
     text.Reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 0;
-        std::uint32_t codePoint = 0;
-        std::uint32_t minimum = 0;
-        if (lead < 0x80U) {
-            length = 1;
-            codePoint = lead;
-        } else if ((lead & 0xE0U) == 0xC0U) {
-            length = 2;
-            codePoint = lead & 0x1FU;
-            minimum = 0x80U;
-        } else if ((lead & 0xF0U) == 0xE0U) {
-            length = 3;
-            codePoint = lead & 0x0FU;
-            minimum = 0x800U;
-        } else if ((lead & 0xF8U) == 0xF0U) {
-            length = 4;
-            codePoint = lead & 0x07U;
-            minimum = 0x10000U;
-        } else {
-            return false;
-        }
-        if (bytes.size() - i < length) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if (!IsContinuation(next)) return false;
-            codePoint = (codePoint << 6) | (next & 0x3FU);
-        }
-        if (codePoint < minimum || codePoint > 0x10FFFFU) return false;
-        AppendUnit(text, codePoint);
-        i += length;
+    while (!bytes.empty()) {
+        const Utf8Sequence sequence = DecodeUtf8Sequence(bytes, true);
+        if (sequence.length == 0) return false;
+        AppendAsUtf16(sequence.codePoint, [&text](char16_t unit) { text.Append(unit); });
+        bytes.remove_prefix(sequence.length);
     }
     return true;
 }
