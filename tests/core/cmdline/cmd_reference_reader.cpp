@@ -90,16 +90,16 @@ std::optional<long> ReadNumber(std::u16string_view text, std::size_t& i) {
 }
 
 // %NAME:~start,length%: an omitted start is 0; a comma with no length gives nothing.
-std::optional<std::u16string> Substring(const std::u16string& value, std::u16string_view spec) {
+std::optional<std::u16string> Substring(const std::u16string& value, std::u16string_view range) {
     std::size_t i = 0;
     const long size = static_cast<long>(value.size());
-    long start = ReadNumber(spec, i).value_or(0);
+    long start = ReadNumber(range, i).value_or(0);
     long length = size;
-    if (i < spec.size() && spec[i] == u',') {
+    if (i < range.size() && range[i] == u',') {
         ++i;
-        length = ReadNumber(spec, i).value_or(0);
+        length = ReadNumber(range, i).value_or(0);
     }
-    if (i != spec.size()) return std::nullopt;
+    if (i != range.size()) return std::nullopt;
     if (start < 0) start = std::max(0L, size + start);
     start = std::min(start, size);
     long end = length < 0 ? size + length : start + length;

@@ -19,9 +19,7 @@ using test::FakeFinder;
 using test::FakeReporter;
 using test::FakeSystemTexts;
 
-bool Contains(std::u16string_view text, std::u16string_view part) {
-    return text.find(part) != std::u16string_view::npos;
-}
+using test::Contains;
 
 class ElevationStageRun : public testing::Test {
 protected:

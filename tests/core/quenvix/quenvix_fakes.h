@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "../common/fake_system_texts.h"
+#include "cmdline/windows_arguments.h"
 #include "quenvix/quenvix_ports.h"
+#include "quenvix/run_quenvix.h"
 
 namespace quenvix::test {
 
@@ -272,6 +276,44 @@ private:
     private:
         FakeElevator& elevator_;
     };
+};
+
+inline bool Contains(std::u16string_view text, std::u16string_view part) {
+    return text.find(part) != std::u16string_view::npos;
+}
+
+// Quenvix run against every fake at once, with the console not answering prompts.
+class QuenvixRunTest : public testing::Test {
+protected:
+    QuenvixRunTest() { console_.canPrompt = false; }
+
+    std::uint32_t Run(std::u16string_view commandLine) {
+        arguments_ = SplitWindowsArguments(commandLine);
+        return RunQuenvix(arguments_, Ports());
+    }
+
+    QuenvixPorts Ports() { return {starter_, finder_, console_, input_, reporter_, texts_, elevator_}; }
+
+    // The one start there was.
+    RecordedStart TheStart() {
+        EXPECT_EQ(starter_.starts.size(), 1u);
+        return starter_.starts.empty() ? RecordedStart{} : starter_.starts.front();
+    }
+
+    // The one error reported.
+    std::u16string TheError() {
+        EXPECT_EQ(reporter_.errors.size(), 1u);
+        return reporter_.errors.empty() ? std::u16string() : reporter_.errors.front();
+    }
+
+    std::vector<SecretText> arguments_;
+    FakeLogonStarter starter_;
+    FakeFinder finder_;
+    FakeConsole console_;
+    FakePasswordInput input_;
+    FakeReporter reporter_;
+    FakeSystemTexts texts_;
+    FakeElevator elevator_;
 };
 
 }  // namespace quenvix::test

@@ -15,42 +15,14 @@
 namespace quenvix {
 namespace {
 
-using test::FakeConsole;
-using test::FakeElevator;
-using test::FakeFinder;
-using test::FakeLogonStarter;
-using test::FakePasswordInput;
-using test::FakeReporter;
-using test::FakeSystemTexts;
 using test::RecordedStart;
 
 constexpr std::u16string_view kQuenvix = u"C:\\Program Files\\Quenvix\\Quenvix.exe";
 
-bool Contains(std::u16string_view text, std::u16string_view part) {
-    return text.find(part) != std::u16string_view::npos;
-}
+using test::Contains;
 
-class Elevate : public testing::Test {
+class Elevate : public test::QuenvixRunTest {
 protected:
-    Elevate() { console_.canPrompt = false; }
-
-    std::uint32_t Run(std::u16string_view commandLine) {
-        std::vector<SecretText> arguments = SplitWindowsArguments(commandLine);
-        return RunQuenvix(arguments, Ports());
-    }
-
-    QuenvixPorts Ports() { return {starter_, finder_, console_, input_, reporter_, texts_, elevator_}; }
-
-    RecordedStart TheStart() {
-        EXPECT_EQ(starter_.starts.size(), 1u);
-        return starter_.starts.empty() ? RecordedStart{} : starter_.starts.front();
-    }
-
-    std::u16string TheError() {
-        EXPECT_EQ(reporter_.errors.size(), 1u);
-        return reporter_.errors.empty() ? std::u16string() : reporter_.errors.front();
-    }
-
     // The logon's start played as Windows would: the application run with that command
     // line, which is Quenvix's own argv once more.
     void PlayTheSecondStageWhenWaitedFor() {
@@ -61,14 +33,6 @@ protected:
             return RunQuenvix(argv, Ports());
         };
     }
-
-    FakeLogonStarter starter_;
-    FakeFinder finder_;
-    FakeConsole console_;
-    FakePasswordInput input_;
-    FakeReporter reporter_;
-    FakeSystemTexts texts_;
-    FakeElevator elevator_;
 };
 
 struct FirstStageCase {

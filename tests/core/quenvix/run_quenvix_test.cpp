@@ -15,49 +15,15 @@
 namespace quenvix {
 namespace {
 
-using test::FakeConsole;
-using test::FakeElevator;
-using test::FakeFinder;
 using test::FakeLogonStarter;
 using test::FakePasswordInput;
 using test::FakeReporter;
 using test::FakeSystemTexts;
 using test::RecordedStart;
 
-bool Contains(std::u16string_view text, std::u16string_view part) {
-    return text.find(part) != std::u16string_view::npos;
-}
+using test::Contains;
 
-class RunQuenvixTest : public testing::Test {
-protected:
-    RunQuenvixTest() { console_.canPrompt = false; }
-
-    std::uint32_t Run(std::u16string_view commandLine) {
-        arguments_ = SplitWindowsArguments(commandLine);
-        return RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, texts_, elevator_});
-    }
-
-    // The one start there was.
-    RecordedStart TheStart() {
-        EXPECT_EQ(starter_.starts.size(), 1u);
-        return starter_.starts.empty() ? RecordedStart{} : starter_.starts.front();
-    }
-
-    // The one error reported.
-    std::u16string TheError() {
-        EXPECT_EQ(reporter_.errors.size(), 1u);
-        return reporter_.errors.empty() ? std::u16string() : reporter_.errors.front();
-    }
-
-    std::vector<SecretText> arguments_;
-    FakeLogonStarter starter_;
-    FakeFinder finder_;
-    FakeConsole console_;
-    FakePasswordInput input_;
-    FakeReporter reporter_;
-    FakeSystemTexts texts_;
-    FakeElevator elevator_;
-};
+class RunQuenvixTest : public test::QuenvixRunTest {};
 
 struct StartCase {
     const char* name;
