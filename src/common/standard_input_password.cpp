@@ -39,6 +39,8 @@ void PutUtf8(SecretBytes& bytes, std::uint32_t codePoint) {
     }
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsHighSurrogate(char16_t unit) noexcept { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) noexcept { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -47,7 +49,9 @@ bool IsLowSurrogate(char16_t unit) noexcept { return unit >= 0xDC00 && unit <= 0
 SecretBytes EncodePasswordInput(std::u16string_view password) {
     SecretBytes bytes;
     // One buffer of the final size: no smaller one is left behind with part of the password.
-    bytes.Reserve(3 * password.size() + 2);
+    bytes.Reserve(3 * password.size() + kByteOrderMark.size() + 2);
+    // The reader drops one mark at the start: a password that begins with one gets another.
+    if (password.starts_with(u'\uFEFF')) bytes.Append(kByteOrderMark);
     for (std::size_t i = 0; i < password.size(); ++i) {
         std::uint32_t codePoint = password[i];
         if (IsHighSurrogate(password[i]) && i + 1 < password.size() && IsLowSurrogate(password[i + 1])) {
@@ -62,6 +66,8 @@ SecretBytes EncodePasswordInput(std::u16string_view password) {
 
 bool DecodePasswordInput(std::string_view bytes, CodePageDecoder& codePage, SecretText& password) {
     password.Wipe();
+    if (bytes.find('\0') != std::string_view::npos) return false;
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     if (bytes.ends_with("\r\n")) {
         bytes.remove_suffix(2);
     } else if (bytes.ends_with('\n')) {

@@ -6,7 +6,7 @@
 
 namespace quenvix {
 
-enum class InputPasswordOutcome { Read, InputIsConsole, TooLong, ReadFailed, NotText };
+enum class InputPasswordOutcome { Read, InputIsConsole, TooLong, ReadFailed, HoldsNul, NotText };
 
 struct InputPasswordResult {
     InputPasswordOutcome outcome = InputPasswordOutcome::ReadFailed;

@@ -137,6 +137,9 @@ std::u16string InputPasswordFailureText(InputPasswordOutcome outcome) {
                u"/passwordstdin を付けずに起動して、表示されない入力欄に入力してください。";
     case InputPasswordOutcome::TooLong:
         return u"標準入力が長すぎるため、パスワードとして読み取りませんでした (256 KiB まで)。何も起動していません。";
+    case InputPasswordOutcome::HoldsNul:
+        return u"標準入力に NUL 文字が含まれているため、パスワードとして読み取りませんでした。何も起動していません。\r\n"
+               u"パスワードは、NUL 文字を含まない文字だけで渡してください。";
     case InputPasswordOutcome::NotText:
         return u"標準入力のパスワードを文字として読めませんでした (UTF-8 でも、コンソールのコード ページの文字でも"
                u"ありません)。何も起動していません。";

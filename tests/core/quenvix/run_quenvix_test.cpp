@@ -283,6 +283,7 @@ TEST_F(RunQuenvixTest, PasswordFromInputThatCannotBeReadStartsNothing) {
         {true, "typed", u"標準入力がコンソールです"},
         {false, std::string(kMaxPasswordInputBytes + 1, 'x'), u"標準入力が長すぎる"},
         {false, "\xFF", u"文字として読めませんでした"},
+        {false, std::string("ab\0cd\r\n", 7), u"NUL 文字が含まれている"},  // no logon with "ab"
     };
     for (const Case& c : cases) {
         FakeLogonStarter starter;
