@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLinesWithoutProgram, UsageMessage,
                          testing::Values(CommandLineCase{"Empty", L""}, CommandLineCase{"OnlySpaces", L"   "},
                                          CommandLineCase{"SpacesAndTab", L" \t "},
                                          CommandLineCase{"QuestionMark", L"/?"},
-                                         CommandLineCase{"QuestionMarkAfterUser", L"/user bob /?"}),
+                                         CommandLineCase{"QuestionMarkAfterUser", L"/user bob /?"},
+                                         CommandLineCase{"PasswordInLastPlace",
+                                                         L"/user bob /domain LAB /password S3cretPW"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
