@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cmdline/switch_name.h"
+#include "quenvix/unknown_option_text.h"
 
 namespace quenvix {
 namespace {
@@ -74,6 +75,15 @@ std::u16string_view PasswordSwitchSpelling(std::u16string_view token) noexcept {
     return MatchesSwitchName(spelled.substr(leaders), kName) ? spelled : std::u16string_view();
 }
 
+// The switches as the messages for an unknown one name them; the help's aliases left out.
+std::vector<OptionName> OptionNames() {
+    std::vector<OptionName> names;
+    for (const SwitchName& known : kSwitches) {
+        if (known.kind != Switch::Help) names.push_back({known.name, TakesValue(known.kind)});
+    }
+    return names;
+}
+
 // Spaces, tabs and ideographic spaces only: no name or folder, though not empty.
 bool IsBlankOnly(std::u16string_view value) noexcept {
     return value.find_first_not_of(u" \t\u3000") == std::u16string_view::npos;
@@ -112,10 +122,7 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
         if (!LooksLikeSwitch(token)) break;
         const Switch kind = Recognise(token);
         if (kind == Switch::Help) return HelpRequest{};
-        if (kind == Switch::Unknown) {
-            const std::u16string_view password = PasswordSwitchSpelling(token);
-            return Problem(u"不明なオプションです: " + std::u16string(password.empty() ? token : password));
-        }
+        if (kind == Switch::Unknown) return Problem(UnknownOptionText(token, PasswordSwitchSpelling(token), OptionNames()));
         bool& already = seen[static_cast<std::size_t>(kind)];
         if (already) return Problem(u"オプション " + std::u16string(token) + u" が 2 回指定されています。");
         already = true;
