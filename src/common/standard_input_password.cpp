@@ -51,7 +51,7 @@ SecretBytes EncodePasswordInput(std::u16string_view password) {
     // One buffer of the final size: no smaller one is left behind with part of the password.
     bytes.Reserve(3 * password.size() + kByteOrderMark.size() + 2);
     // The reader drops one mark at the start: a password that begins with one gets another.
-    if (password.starts_with(u'\uFEFF')) bytes.Append(kByteOrderMark);
+    if (password.starts_with(u'\uFEFF')) PutUtf8(bytes, 0xFEFFU);
     for (std::size_t i = 0; i < password.size(); ++i) {
         std::uint32_t codePoint = password[i];
         if (IsHighSurrogate(password[i]) && i + 1 < password.size() && IsLowSurrogate(password[i + 1])) {

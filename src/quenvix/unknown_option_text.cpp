@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 
 #include "cmdline/switch_name.h"
 
@@ -58,19 +59,25 @@ std::u16string_view ExampleValue(std::u16string_view option) {
     return u"C:\\Work";
 }
 
-std::u16string Quoted(std::u16string_view text) { return u"「" + std::u16string(text) + u"」"; }
+// Pieces joined in one buffer; also spares GCC 12 its false -Wrestrict on literal + string.
+std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
+    std::u16string text;
+    for (const std::u16string_view piece : pieces) text.append(piece);
+    return text;
+}
+
+std::u16string Quoted(std::u16string_view text) { return Join({u"「", text, u"」"}); }
 
 // `option` given with a value not separated by a blank; `separator` is what joined them,
 // or empty.
 std::u16string GluedValueText(const OptionName& option, std::u16string_view separator) {
-    if (!option.takesValue) return u"オプション" + Quoted(option.name) + u"には値を指定できません。";
-    std::u16string text = u"オプション" + Quoted(option.name) + u"の値は、";
-    if (!separator.empty()) text += Quoted(separator) + u"ではなく";
-    return text + u"空白で区切って指定してください (例: " + std::u16string(option.name) + u" " +
-           std::u16string(ExampleValue(option.name)) + u")。";
+    if (!option.takesValue) return Join({u"オプション", Quoted(option.name), u"には値を指定できません。"});
+    return Join({u"オプション", Quoted(option.name), u"の値は、", separator.empty() ? u"" : Quoted(separator),
+                 separator.empty() ? u"" : u"ではなく", u"空白で区切って指定してください (例: ", option.name, u" ",
+                 ExampleValue(option.name), u")。"});
 }
 
-std::u16string MeantText(const OptionName& option) { return u"\r\n" + Quoted(option.name) + u"のことですか?"; }
+std::u16string MeantText(const OptionName& option) { return Join({u"\r\n", Quoted(option.name), u"のことですか?"}); }
 
 }  // namespace
 
@@ -89,7 +96,7 @@ std::u16string UnknownOptionText(std::u16string_view token, std::u16string_view 
             text += MeantText(*meant);
         return text;
     }
-    std::u16string text = u"不明なオプションです: " + std::u16string(name);
+    std::u16string text = Join({u"不明なオプションです: ", name});
     if (const OptionName* meant = Nearest(name, options)) text += MeantText(*meant);
     return text;
 }
