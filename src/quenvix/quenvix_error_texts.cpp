@@ -92,6 +92,12 @@ std::u16string ProgramNotFoundText(std::u16string_view fileName, std::u16string_
                    system_error::kFileNotFound, systemText);
 }
 
+std::u16string StreamProgramText(std::u16string_view program) {
+    return Join({u"プログラム", Quoted(program),
+                 u"には、ドライブ文字の後以外に「:」が含まれています。ファイルのストリームは起動できません。"
+                 u"何も起動していません。\r\nプログラムはファイルのパスで指定してください。"});
+}
+
 std::u16string CommandLineTooLongText(std::size_t length) {
     return Join({u"コマンドラインが長すぎるため、起動できませんでした (", GroupedNumberText(length),
                  u" 文字)。\r\n別のユーザーとして起動するプログラムのコマンドラインは ",

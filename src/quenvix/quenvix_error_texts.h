@@ -32,6 +32,9 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
 // A bare program name that none of the search folders holds.
 std::u16string ProgramNotFoundText(std::u16string_view fileName, std::u16string_view systemText);
 
+// A program name that names a stream of a file (a ':' past the drive letter).
+std::u16string StreamProgramText(std::u16string_view program);
+
 std::u16string CommandLineTooLongText(std::size_t length);
 
 // A batch file's argument (or its path, `batchPath`) that cmd.exe cannot be given safely:

@@ -34,7 +34,7 @@ public:
 
     std::uint32_t Perform() {
         const std::optional<std::u16string> resolved = ResolveProgram();
-        if (!resolved) return kExitStartFailed;
+        if (!resolved) return exitCode_;
         const std::u16string folder =
             request_.workingFolder ? ports_.finder.FullPath(*request_.workingFolder) : ports_.finder.CurrentFolder();
         // With /elevate the user's program is Quenvix once more, which asks for elevation
@@ -90,14 +90,27 @@ public:
     }
 
 private:
-    // A program with a folder is used as given, made full; a bare name is searched for
-    // where another account's program cannot have been planted.
+    // A program with a folder is used as given; a bare name is searched for where another
+    // account's program cannot have been planted. Either is made full and normal (no
+    // trailing dots or blanks), so that the batch-file test sees the name that starts.
     std::optional<std::u16string> ResolveProgram() {
-        if (NamesFolder(request_.program)) return ports_.finder.FullPath(request_.program);
-        const std::u16string fileName = WithDefaultExtension(request_.program);
-        std::optional<std::u16string> found = ports_.finder.FindOnSearchPath(fileName);
-        if (!found) Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)));
-        return found;
+        std::optional<std::u16string> path;
+        if (NamesFolder(request_.program)) {
+            path = request_.program;
+        } else {
+            const std::u16string fileName = WithDefaultExtension(request_.program);
+            path = ports_.finder.FindOnSearchPath(fileName);
+            if (!path) {
+                Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)));
+                return std::nullopt;
+            }
+        }
+        std::u16string full = ports_.finder.FullPath(*path);
+        if (NamesStream(full)) {
+            Fail(StreamProgramText(request_.program), kExitUsageError);
+            return std::nullopt;
+        }
+        return full;
     }
 
     // The command line's password; else standard input's on /passwordstdin; else one
@@ -132,6 +145,7 @@ private:
     std::uint32_t Fail(std::u16string_view text, std::uint32_t exitCode = kExitStartFailed) {
         WipeSecrets();
         ports_.reporter.ReportError(text);
+        exitCode_ = exitCode;
         return exitCode;
     }
 
@@ -145,6 +159,7 @@ private:
     QuenvixPorts ports_;
     SecretText password_;
     SecretText commandLine_;
+    std::uint32_t exitCode_ = kExitStartFailed;  // of the last failure
 };
 
 }  // namespace

@@ -174,9 +174,12 @@ public:
         if (found == onSearchPath.end()) return std::nullopt;
         return found->second;
     }
+    // Like GetFullPathNameW, also in dropping the dots and blanks that end the name.
     std::u16string FullPath(std::u16string_view path) override {
-        if (path.size() >= 2 && (path[1] == u':' || path.starts_with(u"\\\\"))) return std::u16string(path);
-        return u"C:\\cur\\" + std::u16string(path);
+        std::u16string full(path);
+        if (!(path.size() >= 2 && (path[1] == u':' || path.starts_with(u"\\\\")))) full = u"C:\\cur\\" + full;
+        while (full.ends_with(u'.') || full.ends_with(u' ')) full.pop_back();
+        return full;
     }
     std::u16string CurrentFolder() override { return u"C:\\cur"; }
     std::u16string SystemFolder() override { return u"C:\\Windows\\system32"; }

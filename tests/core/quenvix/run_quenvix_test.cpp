@@ -145,6 +145,28 @@ TEST_F(RunQuenvixTest, BatchArgumentThatCannotBePassedIsRefusedBeforeThePassword
     EXPECT_TRUE(starter_.starts.empty());
 }
 
+// The search's find is made normal too: "u.cmd." is the batch file u.cmd, and starts as one.
+TEST_F(RunQuenvixTest, FoundProgramIsMadeNormalBeforeTheBatchFileTest) {
+    finder_.onSearchPath[u"u.cmd."] = u"C:\\b\\u.cmd.";
+    EXPECT_EQ(Run(u"Quenvix /user bob u.cmd. & x"), kExitStarted);
+    EXPECT_EQ(TheStart().application, u"C:\\Windows\\system32\\cmd.exe");
+    EXPECT_EQ(TheStart().commandLine, u"cmd.exe /d /e:ON /v:OFF /c \"\"C:\\b\\u.cmd\" \"&\" x\"");
+}
+
+// A stream of a file would start as a program whatever its name says; refused before the
+// password is asked for or the logon is tried.
+TEST_F(RunQuenvixTest, ProgramThatNamesAStreamIsRefused) {
+    console_.canPrompt = true;
+    for (const std::u16string_view program : {u"C:\\x\\u.cmd::$DATA", u"u.cmd:x", u"\\\\?\\C:\\x\\u.cmd:s"}) {
+        SCOPED_TRACE(test::Utf8(std::u16string(program)));
+        reporter_.errors.clear();
+        EXPECT_EQ(Run(u"Quenvix /user bob /password pw " + std::u16string(program) + u" a&b"), kExitUsageError);
+        EXPECT_TRUE(starter_.starts.empty());
+        EXPECT_TRUE(Contains(TheError(), u"ファイルのストリームは起動できません。"));
+    }
+    EXPECT_TRUE(console_.calls.empty());
+}
+
 TEST_F(RunQuenvixTest, SystemTextEndingInAFullStopIsFollowedByTheCodeWithoutASpace) {
     class JapaneseTexts : public FakeSystemTexts {
     public:
