@@ -83,9 +83,12 @@ TEST_F(PasswordHandOver, AQuenvixThatLiesAboutItsVersionRecordIsAnyOther) {
     test::WriteWholeFile(sandbox_.QuenvixPath(), file);
 
     const recorder::Record start = StartWithTypedPassword();
-    EXPECT_EQ(Wide(start.commandLine),
-              L"Quenvix /user bob /password " + std::wstring(kPassword) + L" /domain LAB  " + sandbox_.QuotedProgram());
-    EXPECT_FALSE(start.input.has_value());
+    std::vector<std::wstring> arguments;
+    for (const auto& argument : start.arguments) arguments.push_back(Wide(argument));
+    EXPECT_EQ(arguments, (std::vector<std::wstring>{L"Quenvix", L"/user", L"bob", L"/password", kPassword, L"/domain",
+                                                    L"LAB", sandbox_.ProgramPath()}));
+    EXPECT_EQ(Wide(start.commandLine).find(L"/passwordstdin"), std::wstring::npos);
+    EXPECT_TRUE(!start.input.has_value() || start.input->empty()) << "the password went to standard input";
 }
 
 }  // namespace

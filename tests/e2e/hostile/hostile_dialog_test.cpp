@@ -1,6 +1,6 @@
 // Hostile command lines that still name a program: the dialog appears, pre-filled as the
-// parser reads them, and stays until Esc; blank ones give the usage message. Nothing is
-// ever started.
+// parser reads them, and stays until Esc; blank ones, and ones whose last token is a
+// switch's value, give the usage message. Nothing is ever started.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 [] { return Fixed(L"/user \"\" /domain \"\"\"", L"\"\"", L"", L"\"\""); }},
                     PrefillCase{"OpenQuoteSwallowsTheSwitchesAfterIt",
                                 [] {
-                                    return Fixed(L"/user \"a /domain EVIL /password x", L"\"a /domain EVIL /password x",
-                                                 L"", L"");
+                                    return Fixed(L"/user \"a /domain EVIL /password x\" prog",
+                                                 L"\"a /domain EVIL /password x\"", L"", L"");
                                 }}),
     CaseName());
 
@@ -128,10 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PrefillCase{"UserAlone", [] { return Fixed(L"/user", L"Administrator", L"", L""); }},
                     PrefillCase{"MixedCaseUserThenEmptyPassword",
                                 [] { return Fixed(L"/USER bob /Password /DOMAIN", L"bob", L"", L""); }},
-                    PrefillCase{"PasswordTakesTheProgram",
-                                [] { return Fixed(L"/password secret", L"Administrator", L"secret", L""); }},
-                    PrefillCase{"DomainTakesTheProgram",
-                                [] { return Fixed(L"/domain /user /domain LAB", L"Administrator", L"", L"LAB"); }}),
+                    PrefillCase{"DomainAfterAnEmptiedUser",
+                                [] { return Fixed(L"/domain /user /domain LAB prog", L"Administrator", L"", L"LAB"); }}),
     CaseName());
 
 // Texts are UTF-16 code units, whole or not: nothing may pair, drop or replace them.
@@ -202,6 +200,16 @@ INSTANTIATE_TEST_SUITE_P(Blanks, BlankCommandLine,
                                                        return Repeat(L" \t", room / 2) + std::wstring(room % 2, L' ');
                                                    }}),
                          CaseName());
+
+// A value in last place names no program: the password or a name is never started or
+// shown as one.
+INSTANTIATE_TEST_SUITE_P(
+    ValueInLastPlace, BlankCommandLine,
+    testing::Values(BlankCase{"Password", [] { return std::wstring(L"/password secret"); }},
+                    BlankCase{"DomainAfterAnEmptiedUser", [] { return std::wstring(L"/domain /user /domain LAB"); }},
+                    BlankCase{"OpenQuoteSwallowsTheSwitchesAfterIt",
+                              [] { return std::wstring(L"/user \"a /domain EVIL /password x"); }}),
+    CaseName());
 
 }  // namespace
 }  // namespace quenvix::e2e::hostile
