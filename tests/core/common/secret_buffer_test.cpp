@@ -1,4 +1,4 @@
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 
 #include <gtest/gtest.h>
 
