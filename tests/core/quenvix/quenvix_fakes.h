@@ -116,10 +116,10 @@ private:
         explicit Program(FakeLogonStarter& starter) : starter_(starter) {}
         SystemResult<std::uint32_t> WaitForExit() override {
             starter_.secretsWipedBeforeWait = starter_.password_->Empty() && starter_.commandLine_->Empty();
-            const std::uint32_t exitCode =
+            const std::uint32_t played =
                 starter_.runWhenWaited ? starter_.runWhenWaited(starter_.starts.back()) : starter_.exitCode;
             if (starter_.waitFails) return SystemFailure{6};
-            return exitCode;
+            return played;
         }
 
     private:
