@@ -5,11 +5,12 @@
 // protect `&`, `|`, `<`, `>`, `^` or `%` there. The only safe form is to start cmd.exe
 // ourselves, with switches that fix its behaviour, and to quote every argument for it.
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 
 namespace quenvix {
 
@@ -37,13 +38,19 @@ struct BatchRefusal {
 
 using BatchCommand = std::variant<SecretText, BatchRefusal>;
 
+// The first text of `batchPath` and `arguments` that cannot be passed, or none: what the
+// two functions below refuse, found without composing anything.
+std::optional<BatchRefusal> BatchFileRefusal(std::u16string_view batchPath, const std::vector<SecretText>& arguments);
+
 // The parameters for cmd.exe that run `batchPath` (a full path) with `arguments`:
 //   /d /e:ON /v:OFF /c ""<batchPath>" <argument> <argument> ..."
 // cmd.exe /c drops the first and the last quote of a line that holds more than two.
 // An argument made only of letters, digits and `#$*+-./:?@\_` (and not ending in `\`)
 // stands as it is; any other is put in double quotes, where `&|<>()^,;=` and blanks are
 // plain text, with each `"` written `""` and a run of backslashes before a quote or at the
-// end doubled (so that a program the batch file starts with "%~1" or %* reads it exactly),
+// end doubled (so that a program the batch file starts with "%~1" or %* reads it exactly by
+// the C runtime's rules; CommandLineToArgvW leaves the quotes at a doubled `"`, so a value
+// with a quote before a blank, such as `" "`, reaches such a program split),
 // and each `%` followed by `%cd:~,%`, an empty substring that cmd.exe expands to nothing
 // and that keeps the `%` from pairing with another one. The result is what ShellExecuteExW
 // takes as parameters; the refusal names the first text that cannot be passed.

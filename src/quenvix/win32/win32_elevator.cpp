@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/win32/wide.h"
+#include "quenvix/win32/elevation_execute_info.h"
 #include "quenvix/win32/started_process.h"
 
 namespace quenvix {
@@ -41,40 +42,19 @@ private:
 
 }  // namespace
 
-bool Win32Elevator::IsExistingFile(std::u16string_view path) {
-    const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-ElevationResult Win32Elevator::StartElevated(const ElevatedStart& start) {
-    ElevationResult result;
+SystemResult<std::unique_ptr<StartedProgram>> Win32Elevator::StartElevated(const ElevatedStart& start) {
     if (!shell_) shell_ = LoadSystemLibrary(L"shell32.dll");
     const auto execute = shell_ ? LibraryFunction<ShellExecuteExFunction>(shell_.Get(), "ShellExecuteExW") : nullptr;
-    if (execute == nullptr) {
-        result.systemCode = GetLastError();
-        return result;
-    }
+    if (execute == nullptr) return SystemFailure{GetLastError()};
     const ComApartment apartment;
     const std::wstring file = ToWide(start.file);
     const std::wstring folder = ToWide(start.folder);
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof(info);
-    // A process handle to wait for; the start finished before the call returns, since this
-    // tool may end right after it; no error box of the shell's own: the caller reports.
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-    info.lpVerb = L"runas";
-    info.lpFile = file.c_str();
-    info.lpParameters = start.parameters.Empty() ? nullptr : AsWide(start.parameters.CStr());
-    info.lpDirectory = folder.c_str();
-    info.nShow = SW_SHOWNORMAL;
+    SHELLEXECUTEINFOW info = ElevationExecuteInfo(
+        file.c_str(), start.parameters.Empty() ? nullptr : AsWide(start.parameters.CStr()), folder.c_str());
     SetLastError(ERROR_SUCCESS);
-    if (!execute(&info)) {
-        result.systemCode = GetLastError();
-        return result;
-    }
-    result.started = true;
-    if (info.hProcess != nullptr) result.program = std::make_unique<StartedProcess>(info.hProcess);
-    return result;
+    if (!execute(&info)) return SystemFailure{GetLastError()};
+    if (info.hProcess == nullptr) return std::unique_ptr<StartedProgram>();
+    return std::unique_ptr<StartedProgram>(std::make_unique<StartedProcess>(info.hProcess));
 }
 
 }  // namespace quenvix

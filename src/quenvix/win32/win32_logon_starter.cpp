@@ -7,6 +7,7 @@
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
+#include "quenvix/win32/logon_startup_info.h"
 #include "quenvix/win32/started_process.h"
 
 namespace quenvix {
@@ -32,7 +33,8 @@ private:
 
 }  // namespace
 
-LogonStartResult Win32LogonStarter::Start(const LogonStart& start, SecretText& commandLine) {
+SystemResult<std::unique_ptr<StartedProgram>> Win32LogonStarter::Start(const LogonStart& start,
+                                                                       SecretText& commandLine) {
     const std::wstring user = ToWide(start.user);
     const std::wstring domain = start.domain ? ToWide(*start.domain) : std::wstring();
     const std::wstring application = ToWide(start.application);
@@ -44,14 +46,7 @@ LogonStartResult Win32LogonStarter::Start(const LogonStart& start, SecretText& c
         creationFlags |= CREATE_UNICODE_ENVIRONMENT;
     }
 
-    // The program gets a start-up of its own: shown normally, whatever hid Quenvix, unless
-    // it is asked to be hidden.
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    if (start.hidden) {
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = SW_HIDE;
-    }
+    STARTUPINFOW startup = LogonStartupInfo(start.hidden);
     PROCESS_INFORMATION started{};
     // A failure that sets no code must not be read as whatever failed before it.
     SetLastError(ERROR_SUCCESS);
@@ -60,14 +55,9 @@ LogonStartResult Win32LogonStarter::Start(const LogonStart& start, SecretText& c
         user.c_str(), start.domain ? domain.c_str() : nullptr, AsWide(start.password.CStr()), start.logonFlags,
         application.c_str(), AsWide(commandLine.Data()), creationFlags, environment ? environment->Get() : nullptr,
         folder.empty() ? nullptr : folder.c_str(), &startup, &started);
-    LogonStartResult result;
-    if (!ok) {
-        result.systemCode = GetLastError();
-        return result;
-    }
+    if (!ok) return SystemFailure{GetLastError()};
     UniqueHandle thread(started.hThread);
-    result.program = std::make_unique<StartedProcess>(started.hProcess);
-    return result;
+    return std::unique_ptr<StartedProgram>(std::make_unique<StartedProcess>(started.hProcess));
 }
 
 }  // namespace quenvix
