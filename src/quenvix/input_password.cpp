@@ -39,7 +39,7 @@ InputPasswordResult ReadPasswordFromInput(PasswordInput& input) {
         result.outcome = InputPasswordOutcome::Read;
     } else {
         result.outcome = bytes.View().find('\0') != std::string_view::npos ? InputPasswordOutcome::HoldsNul
-                                                                            : InputPasswordOutcome::NotText;
+                                                                           : InputPasswordOutcome::NotText;
     }
     return result;
 }

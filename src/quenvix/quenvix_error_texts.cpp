@@ -93,7 +93,7 @@ std::u16string ProgramNotFoundText(std::u16string_view fileName, std::u16string_
 }
 
 std::u16string StreamProgramText(std::u16string_view program) {
-    return Join({u"プログラム", Quoted(program),
+    return Join({u"プログラム", CornerQuoted(program),
                  u"には、ドライブ文字の後以外に「:」が含まれています。ファイルのストリームは起動できません。"
                  u"何も起動していません。\r\nプログラムはファイルのパスで指定してください。"});
 }
@@ -155,7 +155,8 @@ std::u16string InputPasswordFailureText(InputPasswordOutcome outcome) {
     case InputPasswordOutcome::TooLong:
         return u"標準入力が長すぎるため、パスワードとして読み取りませんでした (256 KiB まで)。何も起動していません。";
     case InputPasswordOutcome::HoldsNul:
-        return u"標準入力に NUL 文字が含まれているため、パスワードとして読み取りませんでした。何も起動していません。\r\n"
+        return u"標準入力に NUL "
+               u"文字が含まれているため、パスワードとして読み取りませんでした。何も起動していません。\r\n"
                u"パスワードは、NUL 文字を含まない文字だけで渡してください。";
     case InputPasswordOutcome::NotText:
         return u"標準入力のパスワードを文字として読めませんでした (UTF-8 でも、コンソールのコード ページの文字でも"

@@ -122,7 +122,8 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
         if (!LooksLikeSwitch(token)) break;
         const Switch kind = Recognise(token);
         if (kind == Switch::Help) return HelpRequest{};
-        if (kind == Switch::Unknown) return Problem(UnknownOptionText(token, PasswordSwitchSpelling(token), OptionNames()));
+        if (kind == Switch::Unknown)
+            return Problem(UnknownOptionText(token, PasswordSwitchSpelling(token), OptionNames()));
         bool& already = seen[static_cast<std::size_t>(kind)];
         if (already) return Problem(u"オプション " + std::u16string(token) + u" が 2 回指定されています。");
         already = true;

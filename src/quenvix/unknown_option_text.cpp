@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "cmdline/switch_name.h"
+#include "common/text.h"
 
 namespace quenvix {
 namespace {
@@ -66,18 +67,18 @@ std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
     return text;
 }
 
-std::u16string Quoted(std::u16string_view text) { return Join({u"「", text, u"」"}); }
-
 // `option` given with a value not separated by a blank; `separator` is what joined them,
 // or empty.
 std::u16string GluedValueText(const OptionName& option, std::u16string_view separator) {
-    if (!option.takesValue) return Join({u"オプション", Quoted(option.name), u"には値を指定できません。"});
-    return Join({u"オプション", Quoted(option.name), u"の値は、", separator.empty() ? u"" : Quoted(separator),
-                 separator.empty() ? u"" : u"ではなく", u"空白で区切って指定してください (例: ", option.name, u" ",
-                 ExampleValue(option.name), u")。"});
+    if (!option.takesValue) return Join({u"オプション", CornerQuoted(option.name), u"には値を指定できません。"});
+    return Join({u"オプション", CornerQuoted(option.name), u"の値は、",
+                 separator.empty() ? u"" : CornerQuoted(separator), separator.empty() ? u"" : u"ではなく",
+                 u"空白で区切って指定してください (例: ", option.name, u" ", ExampleValue(option.name), u")。"});
 }
 
-std::u16string MeantText(const OptionName& option) { return Join({u"\r\n", Quoted(option.name), u"のことですか?"}); }
+std::u16string MeantText(const OptionName& option) {
+    return Join({u"\r\n", CornerQuoted(option.name), u"のことですか?"});
+}
 
 }  // namespace
 

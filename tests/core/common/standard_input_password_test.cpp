@@ -76,7 +76,9 @@ TEST(StandardInputPassword, ScriptsInputLosesOneLineEndAndFallsBackToTheCodePage
         {"\xF4\x90\x80\x80", u"\u00F4\u0090\u0080\u0080", true},  // past U+10FFFF
         {"\xE5\xAF", u"\u00E5\u00AF", true},                      // cut short
         // One byte-order mark at the start, as an editor saves a file, is no part of it.
-        {"\xEF\xBB\xBF" "abc\r\n", u"abc", false},
+        {"\xEF\xBB\xBF"
+         "abc\r\n",
+         u"abc", false},
         {"\xEF\xBB\xBF\xEF\xBB\xBF\r\n", u"\uFEFF", false},
         {"a\xEF\xBB\xBF", u"a\uFEFF", false},
         {"\xEF\xBB\xBF\xE9t\xE9", u"\u00E9t\u00E9", true},

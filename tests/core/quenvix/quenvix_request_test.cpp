@@ -252,10 +252,13 @@ TEST(QuenvixRequest, UnknownOptionIsNamedWithoutItsValueAndPointsAtTheSwitchMean
                                                              u"/password パスワード)。"},
         {u"/PASSWORD=PwQ9", std::u16string(kPasswordValue) + u"「=」ではなく空白で区切って指定してください (例: "
                                                              u"/password パスワード)。"},
-        {u"/PASSWORDPwQ9", std::u16string(kPasswordValue) + u"空白で区切って指定してください (例: /password パスワード)。"},
-        {u"/passwordstdn", std::u16string(kPasswordValue) +
-                               u"空白で区切って指定してください (例: /password パスワード)。\r\n「/passwordstdin」のことですか?"},
-        {u"/Dir=C:\\PwQ9", u"オプション「/dir」の値は、「=」ではなく空白で区切って指定してください (例: /dir C:\\Work)。"},
+        {u"/PASSWORDPwQ9",
+         std::u16string(kPasswordValue) + u"空白で区切って指定してください (例: /password パスワード)。"},
+        {u"/passwordstdn",
+         std::u16string(kPasswordValue) +
+             u"空白で区切って指定してください (例: /password パスワード)。\r\n「/passwordstdin」のことですか?"},
+        {u"/Dir=C:\\PwQ9",
+         u"オプション「/dir」の値は、「=」ではなく空白で区切って指定してください (例: /dir C:\\Work)。"},
         {u"/passwordstdin:PwQ9", u"オプション「/passwordstdin」には値を指定できません。"},
         {u"/wait=PwQ9", u"オプション「/wait」には値を指定できません。"},
         // Another leader, or one typo: the switch meant.

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A value in last place is no program as well: a forgotten program must not make
         // the password the program.
         RequestCase{"LastTokenAsValueIsNoProgram", u"/user alice", u"alice", u"", u"", u"", u""},
-        RequestCase{"PasswordInLastPlaceIsNoProgram", u"/user bob /domain LAB /password S3cretPW", u"bob",
-                    u"S3cretPW", u"LAB", u"", u""},
+        RequestCase{"PasswordInLastPlaceIsNoProgram", u"/user bob /domain LAB /password S3cretPW", u"bob", u"S3cretPW",
+                    u"LAB", u"", u""},
         RequestCase{"OptionsKeptWhenTheLastTokenIsAValue", u"/x 1 /noprofile /domain LAB", u"", u"", u"LAB",
                     u" /x 1 /noprofile", u""},
         RequestCase{"LoneKnownSwitchIsProgram", u"/user", u"", u"", u"", u"", u"/user"},

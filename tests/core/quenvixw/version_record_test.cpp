@@ -168,7 +168,8 @@ TEST(VersionRecord, LiesInViewOnlyWhollyInsideAndWithinSixtyFourKibibytes) {
         {"a size that wraps the address", kView + 0x1000, std::numeric_limits<std::size_t>::max(), false},
         {"at the top of the address space", kTop - 0xFF, 0x400, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(VersionRecordLiesInView(kView, kViewSize, c.data, c.size), c.inside) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(VersionRecordLiesInView(kView, kViewSize, c.data, c.size), c.inside) << c.what;
 }
 
 }  // namespace

@@ -122,14 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
 // A switch followed by a switch gets the empty value; a switch at the end is the program.
 INSTANTIATE_TEST_SUITE_P(
     OnlySwitches, HostileCommandLine,
-    testing::Values(PrefillCase{"UserPasswordDomain",
-                                [] { return Fixed(L"/user /password /domain", L"Administrator", L"", L""); }},
-                    PrefillCase{"PassThroughPair", [] { return Fixed(L"/x /y", L"Administrator", L"", L""); }},
-                    PrefillCase{"UserAlone", [] { return Fixed(L"/user", L"Administrator", L"", L""); }},
-                    PrefillCase{"MixedCaseUserThenEmptyPassword",
-                                [] { return Fixed(L"/USER bob /Password /DOMAIN", L"bob", L"", L""); }},
-                    PrefillCase{"DomainAfterAnEmptiedUser",
-                                [] { return Fixed(L"/domain /user /domain LAB prog", L"Administrator", L"", L"LAB"); }}),
+    testing::Values(
+        PrefillCase{"UserPasswordDomain", [] { return Fixed(L"/user /password /domain", L"Administrator", L"", L""); }},
+        PrefillCase{"PassThroughPair", [] { return Fixed(L"/x /y", L"Administrator", L"", L""); }},
+        PrefillCase{"UserAlone", [] { return Fixed(L"/user", L"Administrator", L"", L""); }},
+        PrefillCase{"MixedCaseUserThenEmptyPassword",
+                    [] { return Fixed(L"/USER bob /Password /DOMAIN", L"bob", L"", L""); }},
+        PrefillCase{"DomainAfterAnEmptiedUser",
+                    [] { return Fixed(L"/domain /user /domain LAB prog", L"Administrator", L"", L"LAB"); }}),
     CaseName());
 
 // Texts are UTF-16 code units, whole or not: nothing may pair, drop or replace them.
@@ -203,13 +203,13 @@ INSTANTIATE_TEST_SUITE_P(Blanks, BlankCommandLine,
 
 // A value in last place names no program: the password or a name is never started or
 // shown as one.
-INSTANTIATE_TEST_SUITE_P(
-    ValueInLastPlace, BlankCommandLine,
-    testing::Values(BlankCase{"Password", [] { return std::wstring(L"/password secret"); }},
-                    BlankCase{"DomainAfterAnEmptiedUser", [] { return std::wstring(L"/domain /user /domain LAB"); }},
-                    BlankCase{"OpenQuoteSwallowsTheSwitchesAfterIt",
-                              [] { return std::wstring(L"/user \"a /domain EVIL /password x"); }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(ValueInLastPlace, BlankCommandLine,
+                         testing::Values(BlankCase{"Password", [] { return std::wstring(L"/password secret"); }},
+                                         BlankCase{"DomainAfterAnEmptiedUser",
+                                                   [] { return std::wstring(L"/domain /user /domain LAB"); }},
+                                         BlankCase{"OpenQuoteSwallowsTheSwitchesAfterIt",
+                                                   [] { return std::wstring(L"/user \"a /domain EVIL /password x"); }}),
+                         CaseName());
 
 }  // namespace
 }  // namespace quenvix::e2e::hostile
