@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "common/win32/system_library.h"
 #include "common/win32/windows_headers.h"
 

@@ -231,10 +231,10 @@ TEST_F(QuenvixBatchFile, NameWithATrailingDotStartsByTheNormalPath) {
     const std::optional<LogonCall> handed = HandOver({L"a&b"}, L"tool.cmd.");
     ASSERT_TRUE(handed.has_value());
     EXPECT_EQ(CompareStringOrdinal(handed->application.c_str(), -1, SystemCmd().c_str(), -1, TRUE), CSTR_EQUAL)
-        << Utf8(handed->application);
+        << Narrow(handed->application);
     const std::wstring normal = (root_ / L"tools" / L"tool.cmd").wstring();
     EXPECT_EQ(handed->commandLine, L"cmd.exe /d /e:ON /v:OFF /c \"\"" + normal + L"\" \"a&b\"\"")
-        << Utf8(handed->commandLine);
+        << Narrow(handed->commandLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, QuenvixBatchFile,
