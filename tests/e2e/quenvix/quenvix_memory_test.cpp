@@ -1,7 +1,8 @@
 // Quenvix.exe started hidden keeps no copy of the password while its error box waits for
 // the user, however the start failed. What may hold it: the process's own command line,
 // which Windows keeps, and under Wine the argv of ucrtbase.dll, a second C runtime that
-// Wine's own sechost.dll loads and that builds its argv when it loads.
+// Wine's own sechost.dll loads and that builds its argv when it loads, and Wine's trace of
+// its logon stub.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -52,6 +53,19 @@ std::set<std::uintptr_t> SecondRuntimeArguments(HANDLE process) {
     return arguments;
 }
 
+// Wine's stub of the logon call formats its arguments for its trace, each as L"...", into
+// the thread's buffer of debug strings, which a later trace may or may not overwrite
+// before the box waits. Windows has no such buffer and Quenvix writes no such text.
+template <typename Char>
+bool InWineDebugString(std::basic_string_view<Char> memory, std::size_t at, std::size_t length) {
+    if constexpr (sizeof(Char) != 1) {
+        return false;
+    } else {
+        return at >= 2 && memory[at - 2] == 'L' && memory[at - 1] == '"' && at + length < memory.size() &&
+               memory[at + length] == '"';
+    }
+}
+
 // The addresses where the password stands, as UTF-16 or as single bytes, outside every copy
 // of `commandLine` and every argument in `allowed`.
 template <typename Char>
@@ -62,7 +76,8 @@ void FindOutside(std::basic_string_view<Char> memory, std::uintptr_t base, std::
     for (std::size_t at = memory.find(secret); at != memory.npos; at = memory.find(secret, at + 1)) {
         const std::uintptr_t address = base + at * sizeof(Char);
         const bool inCommandLine = at >= offset && memory.substr(at - offset, commandLine.size()) == commandLine;
-        if (!inCommandLine && allowed.count(address) == 0) found.push_back(address);
+        if (!inCommandLine && allowed.count(address) == 0 && !InWineDebugString(memory, at, secret.size()))
+            found.push_back(address);
     }
 }
 
