@@ -2,8 +2,8 @@
 // "per_char" is the time per character, which stays flat when the parser is linear.
 #include <benchmark/benchmark.h>
 
-#include "cmdline/launch_request.h"
 #include "command_line_sample.h"
+#include "quenvixw/launch_request.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // An empty modal dialog with the run-as dialog's client size and its Cancel button in the
 // same place; Esc closes it. It only gives start-up times something to be compared with.
 #include "common/win32/windows_headers.h"
-#include "dialog/win32/form_design.h"
-#include "dialog/win32/twips.h"
 #include "dialog_template.h"
+#include "quenvixw/win32/form_design.h"
+#include "quenvixw/win32/twips.h"
 
 namespace {
 

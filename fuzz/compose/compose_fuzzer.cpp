@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "launch/launch_command.h"
 #include "parse_windows_arguments.h"
+#include "quenvixw/launch_command.h"
 
 namespace {
 

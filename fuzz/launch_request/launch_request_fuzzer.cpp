@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/launch_request.h"
 #include "cmdline/split_tokens.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
+#include "quenvixw/launch_request.h"
 
 namespace quenvix::fuzz {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "fuzz_check.h"
-#include "launch/version_record.h"
+#include "quenvixw/version_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::byte> record(reinterpret_cast<const std::byte*>(data), size);

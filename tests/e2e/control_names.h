@@ -2,7 +2,7 @@
 // Control names for failure messages.
 #include <string>
 
-#include "dialog/win32/control_ids.h"
+#include "quenvixw/win32/control_ids.h"
 
 namespace quenvix::e2e {
 

@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "dialog/win32/control_ids.h"
 #include "driver/dialog_process.h"
 #include "launch_sandbox.h"
+#include "quenvixw/win32/control_ids.h"
 
 namespace quenvix::e2e {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "current_account.h"
-#include "dialog/win32/control_ids.h"
 #include "dialog_launcher.h"
+#include "quenvixw/win32/control_ids.h"
 
 namespace quenvix::e2e {
 namespace {

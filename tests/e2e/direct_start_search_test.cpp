@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "current_account.h"
-#include "dialog/win32/control_ids.h"
 #include "driver/dialog_process.h"
 #include "driver/message_box_view.h"
 #include "driver/text_for_messages.h"
 #include "driver/windows_of_process.h"
 #include "launch_sandbox.h"
+#include "quenvixw/win32/control_ids.h"
 
 namespace quenvix::e2e {
 namespace {

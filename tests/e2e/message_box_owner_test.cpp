@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "dialog/win32/control_ids.h"
 #include "driver/dialog_process.h"
 #include "driver/message_box_view.h"
 #include "launch_sandbox.h"
+#include "quenvixw/win32/control_ids.h"
 
 namespace quenvix::e2e {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "dialog/win32/control_ids.h"
 #include "driver/dialog_process.h"
 #include "driver/text_for_messages.h"
 #include "launch_sandbox.h"
+#include "quenvixw/win32/control_ids.h"
 
 namespace quenvix::e2e {
 namespace {

@@ -5,15 +5,15 @@
 
 #include <exception>
 
-#include "account/win32/win32_account_queries.h"
 #include "common/win32/dll_search.h"
 #include "common/win32/win32_search_file_system.h"
 #include "common/win32/win32_system_error_texts.h"
-#include "dialog/unhandled_error.h"
-#include "dialog/win32/dpi.h"
-#include "dialog/win32/run_as_dialog.h"
-#include "dialog/win32/win32_form_host.h"
-#include "launch/win32/win32_process_starter.h"
+#include "quenvixw/unhandled_error.h"
+#include "quenvixw/win32/dpi.h"
+#include "quenvixw/win32/run_as_dialog.h"
+#include "quenvixw/win32/win32_account_queries.h"
+#include "quenvixw/win32/win32_form_host.h"
+#include "quenvixw/win32/win32_process_starter.h"
 #include "resource.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {

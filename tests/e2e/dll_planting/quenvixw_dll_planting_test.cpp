@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "dialog/win32/control_ids.h"
 #include "dll_planting/planted_dll_folder.h"
 #include "driver/dialog_process.h"
 #include "driver/e2e_settings.h"
 #include "driver/message_box_view.h"
 #include "driver/windows_of_process.h"
+#include "quenvixw/win32/control_ids.h"
 #include "tests/tools/recorder/record_file.h"
 
 namespace quenvix::e2e {

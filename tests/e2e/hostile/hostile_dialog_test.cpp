@@ -8,11 +8,11 @@
 #include <string>
 
 #include "current_account.h"
-#include "dialog/win32/control_ids.h"
 #include "dialog_launcher.h"
 #include "driver/message_box_view.h"
 #include "driver/text_for_messages.h"
 #include "hostile/hostile_support.h"
+#include "quenvixw/win32/control_ids.h"
 
 namespace quenvix::e2e::hostile {
 namespace {

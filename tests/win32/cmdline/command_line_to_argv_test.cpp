@@ -4,7 +4,7 @@
 #include "argument_check.h"
 #include "command_line_to_argv.h"
 #include "compose_case.h"
-#include "launch/launch_command.h"
+#include "quenvixw/launch_command.h"
 
 namespace quenvix::test {
 namespace {

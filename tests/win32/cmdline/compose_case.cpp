@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "launch/launch_command.h"
+#include "quenvixw/launch_command.h"
 
 namespace quenvix::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
 #include "compose_case.h"
-#include "launch/launch_command.h"
+#include "quenvixw/launch_command.h"
 #include "record_file.h"
 
 namespace quenvix::test {

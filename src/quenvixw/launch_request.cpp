@@ -1,0 +1,73 @@
+#include "quenvixw/launch_request.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cmdline/split_tokens.h"
+#include "cmdline/switch_name.h"
+
+namespace quenvix {
+
+namespace {
+
+bool IsSwitch(std::u16string_view token) noexcept { return !token.empty() && token.front() == u'/'; }
+
+std::u16string* FieldOf(KnownSwitch known, LaunchRequest& request) noexcept {
+    switch (known) {
+    case KnownSwitch::User:
+        return &request.user;
+    case KnownSwitch::Password:
+        return &request.password;
+    case KnownSwitch::Domain:
+        return &request.domain;
+    case KnownSwitch::None:
+        break;
+    }
+    return nullptr;
+}
+
+void AppendOption(std::u16string& options, std::u16string_view piece) {
+    options.push_back(u' ');
+    options.append(piece);
+}
+
+}  // namespace
+
+void ParseLaunchRequest(std::u16string commandLine, LaunchRequest& request) {
+    std::vector<std::u16string> tokens;
+    const std::int32_t count =
+        SplitTokens(std::move(commandLine), tokens, std::vector<std::u16string>{u" ", u"\t"}, std::u16string(u"\""));
+    request = LaunchRequest{};
+    if (count <= 0) return;
+
+    const auto last = static_cast<std::size_t>(count) - 1;
+    for (std::size_t i = 0; i <= last; ++i) {
+        const std::u16string& token = tokens[i];
+        const bool hasNext = i < last;
+        if (!IsSwitch(token)) {
+            if (hasNext) AppendOption(request.options, token);
+            continue;
+        }
+        // A value is the next token unless that is a switch itself. A known switch may
+        // take the last token as its value, which still becomes the program; a switch
+        // handed on never takes the program along, or Quenvix would get it twice.
+        const bool nextIsValue = hasNext && !IsSwitch(tokens[i + 1]);
+        if (std::u16string* field = FieldOf(RecogniseSwitch(token), request)) {
+            if (!hasNext) continue;
+            *field = nextIsValue ? tokens[i + 1] : std::u16string();
+            if (nextIsValue) ++i;
+        } else {
+            AppendOption(request.options, token);
+            if (nextIsValue && i + 1 < last) {
+                AppendOption(request.options, tokens[i + 1]);
+                ++i;
+            }
+        }
+    }
+    request.program = tokens[last];
+}
+
+}  // namespace quenvix

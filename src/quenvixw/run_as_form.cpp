@@ -1,0 +1,72 @@
+#include "quenvixw/run_as_form.h"
+
+#include <string>
+
+#include "common/text.h"
+#include "quenvixw/control_arrays.h"
+#include "quenvixw/direct_start_program.h"
+#include "quenvixw/ok_button_tip.h"
+#include "quenvixw/usage_text.h"
+
+namespace quenvix {
+
+RunAsForm::RunAsForm(RunAsFormPorts ports)
+    : controls_(ports.controls),
+      host_(ports.host),
+      account_(ports.account),
+      starter_(ports.starter),
+      systemTexts_(ports.systemTexts),
+      files_(ports.files) {}
+
+void RunAsForm::Load() {
+    ParseLaunchRequest(host_.CommandLineText(), request_);
+    // "/?" is the usual way to ask a Windows program for its usage.
+    if (request_.program.empty() || request_.program == u"/?") {
+        ShowUsage();
+        controls_.Unload();
+        return;
+    }
+
+    const std::u16string currentUser = account_.CurrentUserName();
+    controls_.SetText(Control::UserBox, request_.user.empty() ? std::u16string_view(u"Administrator") : request_.user);
+    controls_.SetText(Control::DomainBox, request_.domain);
+    controls_.SetText(Control::PasswordBox, request_.password);
+
+    // The domain box stays as the command line left it; only the captions fall back to
+    // the machine's default logon domain.
+    std::u16string currentAccount = request_.domain.empty() ? account_.DefaultLogonDomain() : request_.domain;
+    currentAccount.append(u"\\").append(currentUser);
+    for (const Control control : {Control::CautionLabel, Control::CurrentAccountOption}) {
+        controls_.SetCaption(control, ReplaceAll(controls_.Caption(control), u"%s", currentAccount));
+    }
+    controls_.SetToolTip(Control::OkButton, OkButtonTipText(FindDirectStartProgram(files_, request_.program),
+                                                            request_.program, request_.options));
+}
+
+void RunAsForm::ShowUsage() { host_.ShowMessage(UsageText(host_.ExecutableName()), MessageStyle::Information); }
+
+void RunAsForm::OptionClicked(int index) { EnableCredentials(index == 1); }
+
+void RunAsForm::EnableCredentials(bool enabled) {
+    for (int i = 0; i < kCredentialCount; ++i) controls_.SetEnabled(BoxLabel(i), enabled);
+    for (int i = 0; i < kCredentialCount; ++i) controls_.SetEnabled(CredentialBox(i), enabled);
+    const std::uint32_t color = enabled ? kColorWindowBackground : kColorButtonFace;
+    for (int i = 0; i < kCredentialCount; ++i) controls_.SetBackColor(CredentialBox(i), color);
+}
+
+void RunAsForm::BoxMouseDown(int /*index*/) { mouseIsDown_ = true; }
+
+void RunAsForm::BoxMouseUp(int /*index*/) { mouseIsDown_ = false; }
+
+// Keyboard focus selects the whole text so that typing replaces it; a click keeps the
+// caret where it landed, and its MouseDown comes before the GotFocus.
+void RunAsForm::BoxGotFocus(int index) {
+    if (mouseIsDown_) return;
+    const Control box = CredentialBox(index);
+    controls_.SetSelStart(box, 0);
+    controls_.SetSelLength(box, static_cast<std::int32_t>(controls_.Text(box).Size()));
+}
+
+void RunAsForm::CancelClicked() { controls_.Unload(); }
+
+}  // namespace quenvix

@@ -1,0 +1,129 @@
+#pragma once
+// What the run-as dialog's logic needs of the system, as small interfaces: its controls,
+// the program that hosts it, the account queries, the process start, the system's texts
+// for error codes and the file system a program search looks at. The Win32 adapters are in
+// quenvixw/win32/; the tests' fakes record what they are handed.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/program_search.h"
+#include "common/secret_bytes.h"
+#include "common/secret_text.h"
+#include "common/system_error_texts.h"
+
+namespace quenvix {
+
+// --- Controls: a small toolkit of the form's own, mapped onto real Win32 controls by the
+// adapter and onto plain fields by the tests' fake.
+
+enum class Control {
+    CautionLabel,
+    CurrentAccountOption,  // run the program as the current account
+    EnteredUserOption,     // run it as the user entered below
+    UserLabel,
+    PasswordLabel,
+    DomainLabel,
+    UserBox,
+    PasswordBox,
+    DomainBox,
+    OkButton,
+    CancelButton,
+    CredentialsFrame,
+    AppIcon,
+};
+
+// System colours as the form stores them.
+inline constexpr std::uint32_t kColorWindowBackground = 0x80000005;
+inline constexpr std::uint32_t kColorButtonFace = 0x8000000F;
+
+class FormControls {
+public:
+    virtual ~FormControls() = default;
+    // Caption of a label or an option button.
+    virtual std::u16string Caption(Control control) const = 0;
+    virtual void SetCaption(Control control, std::u16string_view caption) = 0;
+    // Text of a text box; a SecretText because the password box is one of them.
+    virtual SecretText Text(Control box) const = 0;
+    virtual void SetText(Control box, std::u16string_view text) = 0;
+    virtual void SetEnabled(Control control, bool enabled) = 0;
+    virtual void SetBackColor(Control box, std::uint32_t color) = 0;
+    virtual void SetSelStart(Control box, std::int32_t start) = 0;
+    virtual void SetSelLength(Control box, std::int32_t length) = 0;
+    // True while the option button is selected.
+    virtual bool Value(Control option) const = 0;
+    // Moves the keyboard focus to the control, as the dialog's own navigation would.
+    virtual void SetFocus(Control control) = 0;
+    // The tip shown while the pointer rests on the control.
+    virtual void SetToolTip(Control control, std::u16string_view text) = 0;
+    // Closes and destroys the form; the program ends when the running handler returns.
+    virtual void Unload() = 0;
+};
+
+// --- The host: what the form needs of the program that hosts it, besides its controls.
+
+// Message box styles: the OK button alone, with no icon, the error icon, the warning icon
+// or the information icon. The values are the system's own, so a host passes them on
+// unchanged.
+enum class MessageStyle : unsigned { Plain = 0, Error = 16, Warning = 48, Information = 64 };
+
+class FormHost {
+public:
+    virtual ~FormHost() = default;
+    // The process's command line without the program's own path, as typed.
+    virtual std::u16string CommandLineText() const = 0;
+    // The running executable's file name without directory and extension.
+    virtual std::u16string ExecutableName() const = 0;
+    // A modal message box titled with the application title, QuenvixW.
+    virtual void ShowMessage(std::u16string_view text, MessageStyle style) = 0;
+};
+
+// --- The account environment. Every failure is the empty text; nothing is cached, so
+// each call asks anew.
+
+class AccountQueries {
+public:
+    virtual ~AccountQueries() = default;
+    virtual std::u16string CurrentUserName() = 0;
+    virtual std::u16string DefaultLogonDomain() = 0;
+};
+
+// --- Starting one process from a command line, the one thing the launch action does to
+// the outside world.
+
+enum class ShowMode : int { Hidden = 0, Normal = 1 };
+
+// The program named by the request, or Quenvix, which the starter finds itself.
+enum class StartTarget { Program, Quenvix };
+
+struct StartResult {
+    bool started = false;
+    std::uint32_t systemCode = 0;  // why not, when it was not started
+};
+
+class ProcessStarter {
+public:
+    virtual ~ProcessStarter() = default;
+    // Starts `commandLine` and returns at once. The command line may hold a password: the
+    // starter keeps no copy of it.
+    virtual StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) = 0;
+    // True when the Quenvix.exe that a start of StartTarget::Quenvix runs is this
+    // project's own (by its version record), which reads the password from its standard
+    // input; false for any other program of that name, and when there is none.
+    virtual bool QuenvixReadsPasswordFromInput() = 0;
+    // Start, with `input` written to the process's standard input, a pipe that is the one
+    // handle it inherits, and closed once written.
+    virtual StartResult StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
+                                       const SecretBytes& input) = 0;
+};
+
+struct RunAsFormPorts {
+    FormControls& controls;
+    FormHost& host;
+    AccountQueries& account;
+    ProcessStarter& starter;
+    SystemErrorTexts& systemTexts;
+    const SearchFileSystem& files;  // where a start would find its program, for OK's tip
+};
+
+}  // namespace quenvix

@@ -1,0 +1,353 @@
+#include "quenvixw/win32/run_as_dialog.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "common/win32/wide.h"
+#include "common/win32/win32_error.h"
+#include "quenvixw/unhandled_error.h"
+#include "quenvixw/win32/dpi.h"
+#include "quenvixw/win32/edit_wipe.h"
+#include "quenvixw/win32/form_design.h"
+#include "quenvixw/win32/form_font.h"
+#include "quenvixw/win32/form_layout.h"
+#include "quenvixw/win32/form_template.h"
+#include "quenvixw/win32/twips.h"
+
+namespace quenvix {
+
+namespace {
+
+const wchar_t* ResourceName(int id) noexcept {
+    return reinterpret_cast<const wchar_t*>(static_cast<ULONG_PTR>(static_cast<WORD>(id)));
+}
+
+}  // namespace
+
+RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account,
+                         ProcessStarter& starter, SystemErrorTexts& systemTexts, const SearchFileSystem& files)
+    : instance_(instance),
+      iconId_(iconId),
+      host_(host),
+      controls_([this] { endRequested_ = true; }),
+      form_(RunAsFormPorts{controls_, host, account, starter, systemTexts, files}) {}
+
+RunAsDialog::~RunAsDialog() {
+    if (dialog_ != nullptr) DestroyWindow(dialog_);
+}
+
+void RunAsDialog::Run() {
+    // An owned window has no task bar button; the owner stays hidden. It is of user32's own
+    // dialog class, which needs nothing of the common controls.
+    owner_ =
+        UniqueWindow(CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
+    if (!owner_) ThrowLastError("CreateWindowExW");
+    // The whole form in one template, its texts measured first: the dialog manager then
+    // makes every control at its fitted place in the form font, and the layout after Load
+    // has only what the account's name made grow left to move. The dialog comes up on the
+    // owner's monitor, at its DPI.
+    dpi_ = DpiOfWindow(owner_.Get());
+    font_ = CreateFormFont(dpi_);
+    fitted_ = FitDesignCaptions(owner_.Get(), dpi_, font_.Get());
+    plannedUnits_ = BaseUnitsOfFont(font_.Get());
+    const FormTemplate form = BuildFormTemplate(fitted_, plannedUnits_);
+    plannedPlaces_ = form.places;
+    initialising_ = true;
+    const HWND created = CreateDialogIndirectParamW(instance_, form.dialogTemplate.Get(), owner_.Get(),
+                                                    &DialogProcedure, reinterpret_cast<LPARAM>(this));
+    const DWORD createError = GetLastError();
+    initialising_ = false;
+    if (created == nullptr) {
+        if (endRequested_) return;
+        throw Win32Error("CreateDialogIndirectParamW", createError);
+    }
+    if (endRequested_) {
+        EndIfRequested();
+        return;
+    }
+    Show();
+    MSG message;
+    while (dialog_ != nullptr) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == -1) ThrowLastError("GetMessageW");
+        if (got == 0) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (!IsDialogMessageW(dialog_, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+// --- Messages -------------------------------------------------------------------------
+
+INT_PTR CALLBACK RunAsDialog::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        auto* const created = reinterpret_cast<RunAsDialog*>(lParam);
+        created->dialog_ = dialog;
+        created->controls_.Attach(dialog);
+    }
+    auto* const form = reinterpret_cast<RunAsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (form == nullptr) return FALSE;
+    INT_PTR result = FALSE;
+    const bool handled = form->Guarded([&] { result = form->OnMessage(message, wParam, lParam); });
+    if (message == WM_NCDESTROY) SetWindowLongPtrW(dialog, DWLP_USER, 0);
+    if (!handled) {
+        form->EndIfRequested();
+        return FALSE;
+    }
+    return result;
+}
+
+LRESULT CALLBACK RunAsDialog::TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
+                                               DWORD_PTR formPointer) {
+    auto* const form = reinterpret_cast<RunAsDialog*>(formPointer);
+    const int boxIndex = static_cast<int>(index);
+    // Raised before the edit's own handling, so that a click into a box that lacks the
+    // focus reports MouseDown before the GotFocus that the click causes.
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:  // the second press of a double click
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDBLCLK:
+        form->Raise([form, boxIndex] { form->form_.BoxMouseDown(boxIndex); });
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP:
+        form->Raise([form, boxIndex] { form->form_.BoxMouseUp(boxIndex); });
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(box, &TextBoxProcedure, index);
+        break;
+    default:
+        break;
+    }
+    if (!IsWindow(box)) return 0;  // the handler ended the dialog
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        OnInitDialog();
+        return FALSE;  // the focus is placed when the dialog is shown
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return TRUE;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:  // also sent by a disabled edit
+        return reinterpret_cast<INT_PTR>(
+            controls_.BoxBrush(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)));
+    case WM_DPICHANGED:
+        OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return TRUE;
+    case WM_CLOSE:
+        // The close box ends the dialog without any handler of the form; the dialog
+        // manager would otherwise turn it into IDCANCEL.
+        endRequested_ = true;
+        EndIfRequested();
+        return TRUE;
+    case WM_DESTROY:
+        OnDestroy();
+        return FALSE;
+    case WM_NCDESTROY:
+        host_.SetMessageOwner(nullptr);
+        controls_.Attach(nullptr);
+        dialog_ = nullptr;
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+void RunAsDialog::OnInitDialog() {
+    KeepDialogFromRescalingItself(dialog_);
+    for (const auto& design : FormDesign()) KeepControlFromRescalingItself(controls_.Item(design.control));
+    // Where the dialog manager did not put the controls where they were planned (another
+    // DPI, other base units), the layout after Load places every one of them.
+    const UINT dpi = DpiOfWindow(dialog_);
+    RECT units{0, 0, 4, 8};
+    MapDialogRect(dialog_, &units);
+    const bool asPlanned = dpi == dpi_ && units.right == plannedUnits_.x && units.bottom == plannedUnits_.y;
+    if (dpi != dpi_) {
+        dpi_ = dpi;
+        font_ = CreateFormFont(dpi_);
+    }
+    // The font the dialog manager made from the template stands for the form font only when
+    // it asked for exactly that. Wine's asks in the default character set and proof
+    // quality: the controls then get the form font itself, which the texts were measured in
+    // (one font realized, not two).
+    const auto made = reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0));
+    if (made == nullptr || !DescribeAlike(made, font_.Get())) SetFontOnControls(font_.Get());
+    SetUpControls();
+    ApplyIcon();
+    SendMessageW(dialog_, DM_SETDEFID, static_cast<WPARAM>(DesignOf(Control::OkButton).id), 0);
+    Raise([this] { form_.Load(); });
+    // Laid out once Load has put the account's name into the captions it is measured with.
+    if (endRequested_) return;
+    const SIZE client = asPlanned ? RefitChangedCaptions(dialog_, dpi_, font_.Get(), plannedPlaces_, fitted_)
+                                  : PlaceFormControls(dialog_, dpi_, font_.Get());
+    SizeFormToClientArea(dialog_, client, dpi_);
+}
+
+void RunAsDialog::OnCommand(int id, int code) {
+    const ControlDesign* design = DesignOfId(id);
+    if (design == nullptr) return;
+    const int index = design->index;
+    if (design->control == Control::OkButton && code == BN_CLICKED) {
+        Raise([this] { form_.OkClicked(); });
+    } else if (design->control == Control::CancelButton && code == BN_CLICKED) {
+        Raise([this] { form_.CancelClicked(); });
+    } else if (IsOptionButton(*design) && code == BN_CLICKED) {
+        // Selecting by arrow key may report the click before the button is checked.
+        SelectOption(design->control);
+        MoveTabStopToSelectedOption();
+        Raise([this, index] { form_.OptionClicked(index); });
+    } else if (IsCredentialBox(*design) && code == EN_SETFOCUS) {
+        Raise([this, index] { form_.BoxGotFocus(index); });
+    }
+}
+
+void RunAsDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    // The suggested place, at the size that the texts need in the new font.
+    SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyFont();
+    ApplyIcon();
+    LayOut();
+}
+
+void RunAsDialog::OnDestroy() noexcept {
+    // The password box holds a secret: leave nothing in it.
+    WipeEditText(GetDlgItem(dialog_, DesignOf(Control::PasswordBox).id));
+    // Take the font and the icon off the controls before they are destroyed.
+    for (const auto& design : FormDesign()) {
+        SendMessageW(GetDlgItem(dialog_, design.id), WM_SETFONT, 0, FALSE);
+    }
+    SendMessageW(GetDlgItem(dialog_, DesignOf(Control::AppIcon).id), STM_SETICON, 0, 0);
+    font_.Reset();
+    icon_.Reset();
+}
+
+// --- Building and laying out ------------------------------------------------------------
+
+void RunAsDialog::SetUpControls() {
+    for (const auto& design : FormDesign()) {
+        if (!IsCredentialBox(design)) continue;
+        const HWND box = controls_.Item(design.control);
+        SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the edit can hold
+        if (!SetWindowSubclass(box, &TextBoxProcedure, static_cast<UINT_PTR>(design.index),
+                               reinterpret_cast<DWORD_PTR>(this))) {
+            ThrowLastError("SetWindowSubclass");
+        }
+    }
+    const HWND password = controls_.Item(Control::PasswordBox);
+    SendMessageW(password, EM_SETPASSWORDCHAR, L'*', 0);
+    ImmAssociateContext(password, nullptr);  // no input method for a password
+    SelectOption(Control::EnteredUserOption);
+    MoveTabStopToSelectedOption();
+}
+
+void RunAsDialog::ApplyFont() {
+    UniqueFont font = CreateFormFont(dpi_);
+    SetFontOnControls(font.Get());
+    font_ = std::move(font);  // the old font is on no control any more
+}
+
+void RunAsDialog::SetFontOnControls(HFONT font) {
+    for (const auto& design : FormDesign()) {
+        SendMessageW(controls_.Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+}
+
+void RunAsDialog::ApplyIcon() {
+    const int iconSize = TwipsToPixels(DesignOf(Control::AppIcon).place.width, dpi_);
+    UniqueIcon icon(static_cast<HICON>(
+        LoadImageW(instance_, ResourceName(iconId_), IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR)));
+    if (!icon) ThrowLastError("LoadImageW");
+    SendMessageW(controls_.Item(Control::AppIcon), STM_SETICON, reinterpret_cast<WPARAM>(icon.Get()), 0);
+    icon_ = std::move(icon);
+}
+
+void RunAsDialog::LayOut() {
+    const SIZE client = PlaceFormControls(dialog_, dpi_, font_.Get());
+    SizeFormToClientArea(dialog_, client, dpi_);
+}
+
+void RunAsDialog::Show() {
+    HWND selected = nullptr;
+    for (const auto& design : FormDesign()) {
+        if (IsOptionButton(design) && controls_.Value(design.control)) selected = controls_.Item(design.control);
+    }
+    ShowFormCentred(dialog_, selected);
+    host_.SetMessageOwner(dialog_);
+}
+
+// Checks `selected` and clears the other option buttons.
+void RunAsDialog::SelectOption(Control selected) {
+    for (const auto& design : FormDesign()) {
+        if (!IsOptionButton(design)) continue;
+        const WPARAM check = design.control == selected ? BST_CHECKED : BST_UNCHECKED;
+        SendMessageW(controls_.Item(design.control), BM_SETCHECK, check, 0);
+    }
+}
+
+void RunAsDialog::MoveTabStopToSelectedOption() {
+    for (const auto& design : FormDesign()) {
+        if (!IsOptionButton(design)) continue;
+        const HWND button = controls_.Item(design.control);
+        const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
+        const LONG_PTR wanted =
+            controls_.Value(design.control) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        if (wanted != style) SetWindowLongPtrW(button, GWL_STYLE, wanted);
+    }
+}
+
+// --- Events and errors -------------------------------------------------------------------
+
+template <typename Body>
+bool RunAsDialog::Guarded(Body&& body) noexcept {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& error) {
+        Fail(error);
+    } catch (...) {
+        Fail(std::runtime_error("unexpected exception"));
+    }
+    return false;
+}
+
+template <typename Handler>
+void RunAsDialog::Raise(Handler&& handler) noexcept {
+    if (endRequested_) return;  // the dialog is going: no more events
+    Guarded(std::forward<Handler>(handler));
+    EndIfRequested();
+}
+
+void RunAsDialog::Fail(const std::exception& error) noexcept {
+    endRequested_ = true;  // set first: no event runs while the report is up
+    try {
+        ReportUnhandledError(host_, error);
+    } catch (...) {
+        // Nothing more can be shown; the program ends all the same.
+    }
+}
+
+void RunAsDialog::EndIfRequested() noexcept {
+    if (endRequested_ && !initialising_ && dialog_ != nullptr) DestroyWindow(dialog_);
+}
+
+}  // namespace quenvix

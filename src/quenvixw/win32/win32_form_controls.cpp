@@ -1,0 +1,147 @@
+#include "quenvixw/win32/win32_form_controls.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <utility>
+
+#include "common/runtime_error.h"
+#include "common/win32/wide.h"
+#include "common/win32/win32_error.h"
+#include "quenvixw/win32/dpi.h"
+#include "quenvixw/win32/form_design.h"
+
+namespace quenvix {
+
+namespace {
+
+// Colours with the high bit set name a system colour by its index in the low byte;
+// others are RGB values laid out as a COLORREF.
+constexpr std::uint32_t kSystemColorFlag = 0x80000000;
+
+// The widest a tip grows before it wraps, in pixels at 96 DPI.
+constexpr int kToolTipWidth = 600;
+
+}  // namespace
+
+Win32FormControls::Win32FormControls(std::function<void()> unload) : unload_(std::move(unload)) {
+    for (auto& background : boxBackgrounds_) {
+        background.color = GetSysColor(COLOR_WINDOW);
+        background.brush = GetSysColorBrush(COLOR_WINDOW);
+    }
+}
+
+std::u16string Win32FormControls::Caption(Control control) const {
+    SecretText text = Text(control);
+    return std::u16string(text.View());
+}
+
+void Win32FormControls::SetCaption(Control control, std::u16string_view caption) { SetText(control, caption); }
+
+SecretText Win32FormControls::Text(Control box) const {
+    const HWND window = Item(box);
+    const int length = GetWindowTextLengthW(window);
+    // Read straight into the self-wiping text: the text may be a password.
+    SecretText text;
+    text.Resize(static_cast<std::size_t>(length));
+    const int copied = GetWindowTextW(window, AsWide(text.Data()), length + 1);
+    text.Resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return text;
+}
+
+void Win32FormControls::SetText(Control box, std::u16string_view text) {
+    const std::wstring wide = ToWide(text);
+    if (!SetWindowTextW(Item(box), wide.c_str())) ThrowLastError("SetWindowTextW");
+}
+
+void Win32FormControls::SetEnabled(Control control, bool enabled) {
+    EnableWindow(Item(control), enabled ? TRUE : FALSE);
+}
+
+void Win32FormControls::SetBackColor(Control box, std::uint32_t color) {
+    const HWND window = Item(box);
+    const ControlDesign& design = DesignOf(box);
+    BoxBackground& background =
+        boxBackgrounds_.at(static_cast<std::size_t>(IsCredentialBox(design) ? design.index : kNoIndex));
+    if ((color & kSystemColorFlag) != 0) {
+        const int index = static_cast<int>(color & 0xFF);
+        const HBRUSH brush = GetSysColorBrush(index);
+        if (brush == nullptr) throw RuntimeError(runtime_error::kInvalidPropertyValue);
+        background.color = GetSysColor(index);
+        background.brush = brush;
+        background.owned.Reset();
+    } else {
+        UniqueBrush brush(CreateSolidBrush(static_cast<COLORREF>(color)));
+        if (!brush) ThrowLastError("CreateSolidBrush");
+        background.color = static_cast<COLORREF>(color);
+        background.brush = brush.Get();
+        background.owned = std::move(brush);
+    }
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+void Win32FormControls::SetSelStart(Control box, std::int32_t start) {
+    if (start < 0) throw RuntimeError(runtime_error::kInvalidPropertyValue);
+    SendMessageW(Item(box), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start));
+}
+
+void Win32FormControls::SetSelLength(Control box, std::int32_t length) {
+    if (length < 0) throw RuntimeError(runtime_error::kInvalidPropertyValue);
+    const HWND window = Item(box);
+    DWORD start = 0;
+    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    SendMessageW(window, EM_SETSEL, start, static_cast<LPARAM>(start) + length);
+}
+
+bool Win32FormControls::Value(Control option) const {
+    return SendMessageW(Item(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// As the dialog's own navigation moves it, so that the dialog keeps track of its focus.
+void Win32FormControls::SetFocus(Control control) {
+    SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
+}
+
+void Win32FormControls::SetToolTip(Control control, std::u16string_view text) {
+    const HWND tool = Item(control);
+    if (toolTip_ == nullptr) {
+        const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog_, GWLP_HINSTANCE));
+        toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr,
+                                   instance, nullptr);
+        if (toolTip_ == nullptr) ThrowLastError("CreateWindowExW");
+        // A width makes the tip break its lines at CR LF; a longer path wraps.
+        SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0,
+                     MulDiv(kToolTipWidth, static_cast<int>(DpiOfWindow(dialog_)), 96));
+    }
+    std::wstring wide = ToWide(text);
+    TOOLINFOW info{};
+    info.cbSize = sizeof(info);
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = dialog_;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = wide.data();  // copied by the tip
+    SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    if (SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) == FALSE) {
+        throw Win32Error("TTM_ADDTOOLW", ERROR_INVALID_PARAMETER);
+    }
+}
+
+void Win32FormControls::Unload() { unload_(); }
+
+HWND Win32FormControls::Item(Control control) const {
+    const HWND window = GetDlgItem(dialog_, DesignOf(control).id);
+    if (window == nullptr) ThrowLastError("GetDlgItem");
+    return window;
+}
+
+HBRUSH Win32FormControls::BoxBrush(HWND window, HDC dc) const {
+    if (GetParent(window) != dialog_) return nullptr;
+    const ControlDesign* design = DesignOfId(GetDlgCtrlID(window));
+    if (design == nullptr || !IsCredentialBox(*design)) return nullptr;
+    const BoxBackground& background = boxBackgrounds_[static_cast<std::size_t>(design->index)];
+    SetBkColor(dc, background.color);
+    return background.brush;
+}
+
+}  // namespace quenvix

@@ -1,0 +1,61 @@
+#pragma once
+// The form's controls on Win32: FormControls over the dialog's child windows, found by
+// the design table's identifiers, and the text boxes' background colours.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "common/win32/unique_handle.h"
+#include "common/win32/windows_headers.h"
+#include "quenvixw/control_arrays.h"
+#include "quenvixw/run_as_form_ports.h"
+
+namespace quenvix {
+
+class Win32FormControls final : public FormControls {
+public:
+    // `unload` runs for Unload(); the dialog ends once the running handler has returned.
+    explicit Win32FormControls(std::function<void()> unload);
+
+    // The dialog whose children the controls are; nullptr once it is gone, which takes the
+    // tip window, owned by the dialog, with it.
+    void Attach(HWND dialog) noexcept {
+        dialog_ = dialog;
+        toolTip_ = nullptr;
+    }
+
+    std::u16string Caption(Control control) const override;
+    void SetCaption(Control control, std::u16string_view caption) override;
+    SecretText Text(Control box) const override;
+    void SetText(Control box, std::u16string_view text) override;
+    void SetEnabled(Control control, bool enabled) override;
+    void SetBackColor(Control box, std::uint32_t color) override;
+    void SetSelStart(Control box, std::int32_t start) override;
+    void SetSelLength(Control box, std::int32_t length) override;
+    bool Value(Control option) const override;
+    void SetFocus(Control control) override;
+    void SetToolTip(Control control, std::u16string_view text) override;
+    void Unload() override;
+
+    // The control's window; throws Win32Error when the dialog has none.
+    HWND Item(Control control) const;
+
+    // For WM_CTLCOLOREDIT and WM_CTLCOLORSTATIC: the brush of a credential box as
+    // SetBackColor left it, its colour set on `dc`; nullptr for any other window.
+    HBRUSH BoxBrush(HWND window, HDC dc) const;
+
+private:
+    // The background of one text box, as BackColor set it.
+    struct BoxBackground {
+        COLORREF color;
+        HBRUSH brush;       // a system brush, or owned's
+        UniqueBrush owned;  // only for colours that are not system colours
+    };
+
+    HWND dialog_ = nullptr;
+    HWND toolTip_ = nullptr;  // made by the first SetToolTip, destroyed with the dialog
+    std::function<void()> unload_;
+    std::array<BoxBackground, kCredentialCount> boxBackgrounds_;
+};
+
+}  // namespace quenvix
