@@ -168,10 +168,10 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
     if (request.elevate && request.networkOnly)
         return Problem(
             u"/elevate と /netonly は同時には指定できません。/netonly ではプログラムが現在のユーザーとして"
-            u"動くため、指定したユーザーとして昇格できません。");
+            u"動くため、指定したユーザーとして管理者特権で起動できません。");
     if (request.elevate && request.currentEnvironment)
         return Problem(
-            u"/elevate と /env は同時には指定できません。昇格したプログラムには、Windows がそのユーザーの"
+            u"/elevate と /env は同時には指定できません。管理者特権で起動したプログラムには、Windows がそのユーザーの"
             u"環境変数を渡します。");
     if (i == arguments.size() || arguments[i].Empty())
         return Problem(u"起動するプログラムが指定されていません。オプションの後にプログラムを指定してください。");
