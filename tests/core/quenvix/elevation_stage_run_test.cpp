@@ -90,7 +90,7 @@ TEST_F(ElevationStageRun, FailedBatchFileIsNamedInTheFailureNotCmd) {
     texts_.texts[193] = u"%1 is not a valid application.";
     EXPECT_EQ(Run(u"Q.exe /elevation-stage /wait C:\\x\\tool.cmd C:\\cur"), kExitStartFailed);
     const std::u16string error = TheError();
-    EXPECT_TRUE(Contains(error, u"プログラム「C:\\x\\tool.cmd」は管理者として起動できません。"))
+    EXPECT_TRUE(Contains(error, u"プログラム「C:\\x\\tool.cmd」は管理者特権で起動できません。"))
         << testing::PrintToString(error);
     EXPECT_TRUE(Contains(error, u"C:\\x\\tool.cmd is not a valid application.")) << testing::PrintToString(error);
     EXPECT_FALSE(Contains(error, u"cmd.exe"));
