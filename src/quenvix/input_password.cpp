@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/secret_bytes.h"
+#include "common/secret_buffer.h"
 #include "common/standard_input_password.h"
 
 namespace quenvix {

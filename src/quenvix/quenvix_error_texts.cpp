@@ -17,8 +17,6 @@ std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
     return text;
 }
 
-std::u16string Quoted(std::u16string_view text) { return Join({u"「", text, u"」"}); }
-
 // What failed, what to do, and the system's reason with its code.
 std::u16string Compose(std::u16string_view what, std::u16string_view advice, std::uint32_t systemCode,
                        std::u16string_view systemText) {
@@ -39,9 +37,10 @@ std::u16string Compose(std::u16string_view what, std::u16string_view advice, std
 
 std::u16string UsageErrorText(std::u16string_view problem) { return Join({problem, u"\r\n\r\n", QuenvixSynopsis()}); }
 
-std::u16string StartFailureText(const StartContext& context, std::uint32_t systemCode, std::u16string_view systemText) {
-    const std::u16string account = Quoted(context.account);
-    const std::u16string program = Quoted(context.program);
+std::u16string LogonStartFailureText(const StartContext& context, std::uint32_t systemCode,
+                                     std::u16string_view systemText) {
+    const std::u16string account = CornerQuoted(context.account);
+    const std::u16string program = CornerQuoted(context.program);
     switch (systemCode) {
     case 0:
         return Compose(Join({account, u"としてログオンできませんでした。"}),
@@ -67,7 +66,7 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
                        u"サービスを開始してから、もう一度実行してください。",
                        systemCode, systemText);
     case system_error::kDirectory:
-        return Compose(Join({account, u"では作業フォルダー", Quoted(context.folder), u"を使用できません。"}),
+        return Compose(Join({account, u"では作業フォルダー", CornerQuoted(context.folder), u"を使用できません。"}),
                        u"このユーザーがアクセスできるフォルダーを /dir で指定してください。", systemCode, systemText);
     case system_error::kFileNotFound:
     case system_error::kPathNotFound:
@@ -86,10 +85,11 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
 }
 
 std::u16string ProgramNotFoundText(std::u16string_view fileName, std::u16string_view systemText) {
-    return Compose(Join({u"プログラム", Quoted(fileName), u"がシステム フォルダーにも PATH にも見つかりません。"}),
-                   Join({u"現在のフォルダーは探しません。そこにあるプログラムは .\\", fileName,
-                         u" のようにフォルダー付きで指定してください。"}),
-                   system_error::kFileNotFound, systemText);
+    return Compose(
+        Join({u"プログラム", CornerQuoted(fileName), u"がシステム フォルダーにも PATH にも見つかりません。"}),
+        Join({u"現在のフォルダーは探しません。そこにあるプログラムは .\\", fileName,
+              u" のようにフォルダー付きで指定してください。"}),
+        system_error::kFileNotFound, systemText);
 }
 
 std::u16string CommandLineTooLongText(std::size_t length) {
@@ -114,7 +114,7 @@ std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view
             why = u"は、パスに \"、%、^ のどれかが含まれているか、パスが \\ で終わっているため、安全に起動できません。";
             break;
         }
-        return Join({u"バッチ ファイル", Quoted(batchPath), why, kNothingStarted,
+        return Join({u"バッチ ファイル", CornerQuoted(batchPath), why, kNothingStarted,
                      u"\r\nファイル名やフォルダー名を変更するか、別のフォルダーに置いてください。"});
     }
     const std::u16string what = Join({u"バッチ ファイルへの引数 ", NumberText(refusal.position)});
@@ -159,7 +159,7 @@ std::u16string InputPasswordFailureText(InputPasswordOutcome outcome) {
 }
 
 std::u16string WaitFailureText(std::u16string_view program, std::uint32_t systemCode, std::u16string_view systemText) {
-    return Compose(Join({u"プログラム", Quoted(program), u"は起動しましたが、終了を待てませんでした。"}), u"",
+    return Compose(Join({u"プログラム", CornerQuoted(program), u"は起動しましたが、終了を待てませんでした。"}), u"",
                    systemCode, systemText);
 }
 
@@ -170,7 +170,7 @@ std::u16string ElevationStageUsageText(std::u16string_view problem) {
 
 std::u16string ElevationFailureText(std::u16string_view program, std::uint32_t systemCode,
                                     std::u16string_view systemText) {
-    const std::u16string quoted = Quoted(program);
+    const std::u16string quoted = CornerQuoted(program);
     switch (systemCode) {
     case system_error::kCancelled:
         return Compose(
@@ -198,7 +198,7 @@ std::optional<std::u16string> QuenvixNotReachableText(std::u16string_view accoun
         systemCode != system_error::kPathNotFound)
         return std::nullopt;
     return Compose(
-        Join({Quoted(account), u"には", Quoted(quenvix),
+        Join({CornerQuoted(account), u"には", CornerQuoted(quenvix),
               u"の読み取り権限がないため、/elevate に使う Quenvix をこのユーザーとして起動できませんでした。"}),
         u"Quenvix.exe を、どのアカウントにも読み取り権限があるフォルダー (C:\\Program Files の下など) に置き、"
         u"そこから実行してください。",

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cmdline/switch_name.h"
+#include "common/text.h"
 
 namespace quenvix {
 namespace {
@@ -78,8 +79,6 @@ std::u16string_view PasswordSwitchSpelling(std::u16string_view token) noexcept {
 bool IsBlankOnly(std::u16string_view value) noexcept {
     return value.find_first_not_of(u" \t\u3000") == std::u16string_view::npos;
 }
-
-std::u16string Quoted(std::u16string_view text) { return u"「" + std::u16string(text) + u"」"; }
 
 UsageError Problem(std::u16string text) { return UsageError{std::move(text)}; }
 
@@ -156,10 +155,10 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
     if (request.user.empty()) return Problem(u"ユーザー名が指定されていません。/user でユーザー名を指定してください。");
     if (request.domain) {
         if (request.user.find_first_of(u"\\@") != std::u16string::npos)
-            return Problem(u"ユーザー名" + Quoted(request.user) +
+            return Problem(u"ユーザー名" + CornerQuoted(request.user) +
                            u"にはドメインが含まれているため、/domain と同時には指定できません。");
     } else if (!SplitUser(request)) {
-        return Problem(u"ユーザー名" + Quoted(request.user) +
+        return Problem(u"ユーザー名" + CornerQuoted(request.user) +
                        u"の形式が正しくありません。「ユーザー名」「ドメイン\\ユーザー名」「ユーザー名@ドメイン」"
                        u"のいずれかの形式で指定してください。");
     }

@@ -50,7 +50,7 @@ public:
                 application, {*resolved, folder, request_.wait, std::move(request_.programArguments)});
         } else {
             auto composed = ComposeProgramCommand(request_.program, *resolved, ports_.finder.SystemFolder(),
-                                                  request_.programArguments);
+                                                  request_.programArguments, CommandLineForm::WithProgramName);
             if (const auto* refusal = std::get_if<BatchRefusal>(&composed))
                 return Fail(BatchRefusalText(*refusal, *resolved), kExitUsageError);
             application = std::move(std::get<ProgramCommand>(composed).application);
@@ -68,25 +68,25 @@ public:
                                folder,
                                request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User,
                                request_.elevate};
-        LogonStartResult started = ports_.starter.Start(start, commandLine_);
+        SystemResult<std::unique_ptr<StartedProgram>> started = ports_.starter.Start(start, commandLine_);
         WipeSecrets();
-        if (!started.program) {
+        if (!started.IsDone()) {
             // A system text may hold an insert for the file ("%1 is not a valid ..."): what was started.
             const std::u16string_view file = request_.elevate ? std::u16string_view(application) : request_.program;
+            const std::uint32_t code = started.SystemCode();
             const std::u16string systemText =
-                started.systemCode == 0 ? std::u16string()
-                                        : FillSystemTextInserts(ports_.systemTexts.TextOf(started.systemCode), file);
+                code == 0 ? std::u16string() : FillSystemTextInserts(ports_.systemTexts.TextOf(code), file);
             std::optional<std::u16string> text;
-            if (request_.elevate) text = QuenvixNotReachableText(account, application, started.systemCode, systemText);
-            if (!text) text = StartFailureText({account, request_.program, folder}, started.systemCode, systemText);
+            if (request_.elevate) text = QuenvixNotReachableText(account, application, code, systemText);
+            if (!text) text = LogonStartFailureText({account, request_.program, folder}, code, systemText);
             return Fail(*text);
         }
         if (!request_.wait) return kExitStarted;
-        const WaitResult waited = started.program->WaitForExit();
-        if (!waited.ended)
+        const SystemResult<std::uint32_t> waited = started.Value()->WaitForExit();
+        if (!waited.IsDone())
             return Fail(
-                WaitFailureText(request_.program, waited.systemCode, ports_.systemTexts.TextOf(waited.systemCode)));
-        return waited.exitCode;
+                WaitFailureText(request_.program, waited.SystemCode(), ports_.systemTexts.TextOf(waited.SystemCode())));
+        return waited.Value();
     }
 
 private:

@@ -8,8 +8,7 @@
 #include <string_view>
 
 #include "common/program_search.h"
-#include "common/secret_bytes.h"
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "common/system_error_texts.h"
 
 namespace quenvix {

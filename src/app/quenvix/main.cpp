@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cmdline/windows_arguments.h"
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "common/win32/dll_search.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_system_error_texts.h"

@@ -104,7 +104,7 @@ TEST_F(ElevationStageRun, WaitWithoutAProcessToWaitForIsReported) {
 }
 
 TEST_F(ElevationStageRun, ProgramThatIsNotThereIsReportedAndNotElevated) {
-    elevator_.missingFiles.insert(u"C:\\x\\gone.exe");
+    finder_.missingFiles.insert(u"C:\\x\\gone.exe");
     EXPECT_EQ(Run(u"Q.exe /elevation-stage /wait C:\\x\\gone.exe C:\\cur"), kExitStartFailed);
     EXPECT_TRUE(elevator_.starts.empty());
     const std::u16string error = TheError();

@@ -198,10 +198,10 @@ TEST_P(QuenvixBatchFile, RunsNothingButTheBatchFileWhichGetsEachArgumentAsOne) {
     const std::optional<LogonCall> handed = HandOver(row.arguments);
     ASSERT_TRUE(handed.has_value());
     EXPECT_EQ(CompareStringOrdinal(handed->application.c_str(), -1, SystemCmd().c_str(), -1, TRUE), CSTR_EQUAL)
-        << Utf8(handed->application);
-    EXPECT_EQ(handed->commandLine.rfind(L"cmd.exe /d /e:ON /v:OFF /c \"\"", 0), 0u) << Utf8(handed->commandLine);
+        << Narrow(handed->application);
+    EXPECT_EQ(handed->commandLine.rfind(L"cmd.exe /d /e:ON /v:OFF /c \"\"", 0), 0u) << Narrow(handed->commandLine);
 
-    EXPECT_EQ(Replay(*handed), 0u) << Utf8(handed->commandLine);
+    EXPECT_EQ(Replay(*handed), 0u) << Narrow(handed->commandLine);
     const std::vector<std::string> lines = RecordedArguments();
     ASSERT_EQ(lines.size(), kRecordedArguments + 1u) << "the batch file did not run to its end";
     EXPECT_EQ(lines.back(), "end");
