@@ -14,7 +14,7 @@ namespace {
 constexpr std::u16string_view kWait = u"/wait";
 constexpr std::u16string_view kNoWait = u"/nowait";
 constexpr std::u16string_view kFullPathAdvice =
-    u"ドライブ文字から (C:\\…) か、サーバーと共有から (\\\\サーバー\\共有\\…) のフルパスで指定してください。";
+    u"ドライブ文字で始まるフルパス (C:\\…) か UNC パス (\\\\サーバー\\共有\\…) で指定してください。";
 
 // What Windows starts as a program by itself, or, for batch files, through cmd.exe.
 constexpr std::array<std::u16string_view, 4> kProgramExtensions = {u".exe", u".com", u".bat", u".cmd"};
@@ -72,7 +72,7 @@ std::optional<std::u16string> ElevationProblem(std::u16string_view program, std:
         problem.append(u"プログラム").append(CornerQuoted(program)).append(u"は /elevate では起動できません。");
         problem.append(u"/elevate で起動できるのは .exe、.com、.bat、.cmd のファイルだけです。");
     } else if (!IsFullPath(folder)) {
-        problem.append(u"作業フォルダー").append(CornerQuoted(folder)).append(u"は /elevate では使えません。");
+        problem.append(u"作業フォルダー").append(CornerQuoted(folder)).append(u"は /elevate では使用できません。");
         problem.append(kFullPathAdvice);
     } else if (const std::optional<BatchRefusal> refusal = ProgramCommandRefusal(program, arguments)) {
         problem = BatchRefusalText(*refusal, program);

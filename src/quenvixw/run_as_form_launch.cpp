@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "common/standard_input_password.h"
+#include "common/system_error.h"
 #include "common/text.h"
+#include "quenvixw/direct_start_program.h"
 #include "quenvixw/launch_command.h"
 #include "quenvixw/run_as_form.h"
 #include "quenvixw/start_failure_text.h"
@@ -103,8 +105,13 @@ void RunAsForm::StartAndReport(StartTarget target, SecretText& commandLine, Show
                                                 : starter_.Start(target, commandLine, mode);
     wipe();
     if (!result.started) {
-        const std::u16string reason =
+        std::u16string reason =
             StartFailureReason(target, request_.program, result.systemCode, systemTexts_.TextOf(result.systemCode));
+        if (target == StartTarget::Program && result.systemCode == system_error::kFileNotFound) {
+            if (const DirectStartProgram searched = FindDirectStartProgram(files_, request_.program);
+                searched.lookup == ProgramLookup::NotFound && !searched.path.empty())
+                reason = DirectStartNotFoundReason(searched.path);
+        }
         host_.ShowMessage(StartFailureText(target, request_.program, reason), MessageStyle::Error);
     }
 }

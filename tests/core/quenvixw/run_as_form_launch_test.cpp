@@ -149,21 +149,30 @@ TEST_F(RunAsFormLaunch, EmptyUserNameIsSaidStartsNothingAndKeepsTheDialog) {
 }
 
 TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStillUnloads) {
+    // A bare name that no search folder holds is told where it was looked for; one with a
+    // folder gets the system's reason.
+    constexpr std::u16string_view kSearched =
+        u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n"
+        u"「notepad.exe」がシステム フォルダー、Windows フォルダー、PATH、現在のフォルダーのどこにも見つかりません。"
+        u"\r\nプログラム名を確認するか、C:\\…\\notepad.exe のようにフォルダー付きで指定してください。";
     const struct {
         int option;
         std::u16string_view user;
+        std::u16string_view program;
         std::u16string_view message;
     } cases[] = {
-        {0, u"bob", u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
-        {1, u"alice", u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
-        {1, u"bob",
+        {0, u"bob", u"notepad", kSearched},
+        {1, u"alice", u"notepad", kSearched},
+        {0, u"bob", u"C:\\x\\notepad.exe",
+         u"次のプログラムを起動できませんでした:\r\nC:\\x\\notepad.exe\r\n\r\n指定されたファイルが見つかりません。"},
+        {1, u"bob", u"notepad",
          u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。\r\n\r\n"
          u"Quenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::u16string(c.user)));
+        SCOPED_TRACE(testing::PrintToString(std::u16string(c.user) + u" " + std::u16string(c.program)));
         DialogHarness fresh;
-        fresh.LoadWith(u"notepad");
+        fresh.LoadWith(c.program);
         fresh.controls.Select(c.option);
         fresh.controls.texts[Control::UserBox] = c.user;
         fresh.controls.texts[Control::PasswordBox] = u"hunter2";
@@ -198,8 +207,7 @@ TEST_F(RunAsFormLaunch, FailedStartsSystemTextNamesTheProgramForItsInsert) {
 // Longer than a process start takes: refused before any start, with words of its own (the
 // system's text for the code would speak of a file name).
 TEST_F(RunAsFormLaunch, OverLongCommandLineIsRefusedBeforeAnyStart) {
-    const std::u16string reason =
-        u"コマンドラインが長すぎます。Windows が受け付けるのは 32,767 文字 (終端の NUL を含む) までです。";
+    const std::u16string reason = u"コマンドラインが長すぎます。Windows で使えるコマンドラインは 32,767 文字までです。";
     const std::u16string longest(kMaxProcessCommandLine, u'x');
     const std::u16string overLong(kMaxProcessCommandLine + 1, u'x');
     const struct {

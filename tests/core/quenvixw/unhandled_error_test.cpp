@@ -31,8 +31,9 @@ TEST(ReportUnhandledError, RuntimeErrorShowsItsNumberAndDescription) {
 }
 
 TEST(ReportUnhandledError, SystemErrorShowsTheSystemsTextAndTheCall) {
-    EXPECT_EQ(Reported(SystemError("CreateWindowExW", 5, u"アクセスが拒否されました。")),
-              u"予期しないエラーが発生しました。\r\n\r\nアクセスが拒否されました。\r\n(CreateWindowExW, エラー 5)");
+    EXPECT_EQ(
+        Reported(SystemError("CreateWindowExW", 5, u"アクセスが拒否されました。")),
+        u"予期しないエラーが発生しました。\r\n\r\nアクセスが拒否されました。\r\n(CreateWindowExW, エラー コード 5)");
 }
 
 TEST(ReportUnhandledError, OtherExceptionsShowTheirTextDecodedFromUtf8) {

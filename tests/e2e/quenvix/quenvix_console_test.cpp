@@ -72,14 +72,14 @@ TEST_F(QuenvixConsole, UnknownSwitchIsNamedOnStandardErrorAndEndsWithOne) {
 TEST_F(QuenvixConsole, MissingUserIsAnErrorToo) {
     const QuenvixProcess run = Run(L"notepad");
     EXPECT_EQ(exitCode_, 1u);
-    EXPECT_TRUE(Has(run.Errors(), L"ユーザー名がありません。")) << Narrow(Read(run.Errors()));
+    EXPECT_TRUE(Has(run.Errors(), L"ユーザー名が指定されていません。")) << Narrow(Read(run.Errors()));
 }
 
 TEST_F(QuenvixConsole, RedirectedInputMeansNoPromptAndTheLogonFailureIsReported) {
     const QuenvixProcess run = Run(L"/user bob /domain LAB notepad");
     EXPECT_EQ(exitCode_, 2u);
     EXPECT_TRUE(Has(run.Errors(), L"「LAB\\bob」としてログオンできませんでした。")) << Narrow(Read(run.Errors()));
-    EXPECT_TRUE(Has(run.Errors(), L"システムは理由を返しませんでした (エラー 0)。")) << Narrow(Read(run.Errors()));
+    EXPECT_TRUE(Has(run.Errors(), L"理由は返されませんでした (エラー コード 0)。")) << Narrow(Read(run.Errors()));
     EXPECT_FALSE(Has(run.Errors() + run.Output(), L"パスワード:"));
 }
 

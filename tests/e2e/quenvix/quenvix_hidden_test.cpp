@@ -109,7 +109,7 @@ TEST_F(QuenvixFromTheDialog, FailedLogonIsShownNeverSilent) {
     ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
     const std::wstring text = ReadAndAcknowledge(*box, MessageIcon::kError);
     EXPECT_TRUE(Has(text, L"「LAB\\bob」としてログオンできませんでした。")) << Narrow(text);
-    EXPECT_TRUE(Has(text, L"システムは理由を返しませんでした")) << Narrow(text);
+    EXPECT_TRUE(Has(text, L"理由は返されませんでした (エラー コード 0)")) << Narrow(text);
     EXPECT_FALSE(Has(text, L"Pa55")) << "the box shows the password";
     EXPECT_EQ(QuenvixExitCode(), 2u);
     EXPECT_TRUE(dialog_->Process().WaitForAllEnded());

@@ -2,7 +2,7 @@
 // the user, however the start failed: not in its own command lines (the one other
 // processes read, the ANSI one, the C runtime's) and not in the argv and command lines of
 // ucrtbase.dll, a second C runtime that Wine's own sechost.dll loads and that builds them
-// when it loads.
+// when it loads. Wine's trace of its logon stub is left aside.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -21,12 +21,27 @@ namespace {
 
 constexpr std::wstring_view kPassword = L"Kw3x-unseen-Zq7";
 
-// The addresses where `secret` stands in `memory`, which lies at `base`.
+// Wine's stub of the logon call formats its arguments for its trace, each as L"...", into
+// the thread's buffer of debug strings, which a later trace may or may not overwrite
+// before the box waits. Windows has no such buffer and Quenvix writes no such text.
+template <typename Char>
+bool InWineDebugString(std::basic_string_view<Char> memory, std::size_t at, std::size_t length) {
+    if constexpr (sizeof(Char) != 1) {
+        return false;
+    } else {
+        return at >= 2 && memory[at - 2] == 'L' && memory[at - 1] == '"' && at + length < memory.size() &&
+               memory[at + length] == '"';
+    }
+}
+
+// The addresses where `secret` stands in `memory`, which lies at `base`, but for Wine's
+// trace strings.
 template <typename Char>
 void FindAll(std::basic_string_view<Char> memory, std::uintptr_t base, std::basic_string_view<Char> secret,
              std::vector<std::uintptr_t>& found) {
-    for (std::size_t at = memory.find(secret); at != memory.npos; at = memory.find(secret, at + 1))
-        found.push_back(base + at * sizeof(Char));
+    for (std::size_t at = memory.find(secret); at != memory.npos; at = memory.find(secret, at + 1)) {
+        if (!InWineDebugString(memory, at, secret.size())) found.push_back(base + at * sizeof(Char));
+    }
 }
 
 // Where the password stands, as UTF-16 or as single bytes, in the committed private memory
