@@ -3,18 +3,11 @@
 #include <commctrl.h>
 #include <imm.h>
 
-#include <stdexcept>
-#include <string>
-
-#include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "quenvixw/unhandled_error.h"
-#include "quenvixw/win32/dpi.h"
 #include "quenvixw/win32/edit_wipe.h"
 #include "quenvixw/win32/form_design.h"
-#include "quenvixw/win32/form_font.h"
 #include "quenvixw/win32/form_layout.h"
-#include "quenvixw/win32/form_template.h"
 #include "quenvixw/win32/twips.h"
 
 namespace quenvix {
@@ -32,12 +25,10 @@ RunAsDialog::RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, Ac
     : instance_(instance),
       iconId_(iconId),
       host_(host),
-      controls_([this] { endRequested_ = true; }),
+      controls_([this] { RequestEnd(); }),
       form_(RunAsFormPorts{controls_, host, account, starter, systemTexts, files}) {}
 
-RunAsDialog::~RunAsDialog() {
-    if (dialog_ != nullptr) DestroyWindow(dialog_);
-}
+RunAsDialog::~RunAsDialog() { Destroy(); }
 
 void RunAsDialog::Run() {
     // An owned window has no task bar button; the owner stays hidden. It is of user32's own
@@ -46,64 +37,17 @@ void RunAsDialog::Run() {
         UniqueWindow(CreateWindowExW(0, L"#32770", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
     if (!owner_) ThrowLastError("CreateWindowExW");
     // The whole form in one template, its texts measured first: the dialog manager then
-    // makes every control at its fitted place in the form font, and the layout after Load
-    // has only what the account's name made grow left to move. The dialog comes up on the
+    // makes every control at its fitted place in the form font, and the fit after Load has
+    // only what the account's name made grow left to move. The dialog comes up on the
     // owner's monitor, at its DPI.
-    dpi_ = DpiOfWindow(owner_.Get());
-    font_ = CreateFormFont(dpi_);
-    fitted_ = FitDesignCaptions(owner_.Get(), dpi_, font_.Get());
-    plannedUnits_ = BaseUnitsOfFont(font_.Get());
-    const FormTemplate form = BuildFormTemplate(fitted_, plannedUnits_);
-    plannedPlaces_ = form.places;
-    initialising_ = true;
-    const HWND created = CreateDialogIndirectParamW(instance_, form.dialogTemplate.Get(), owner_.Get(),
-                                                    &DialogProcedure, reinterpret_cast<LPARAM>(this));
-    const DWORD createError = GetLastError();
-    initialising_ = false;
-    if (created == nullptr) {
-        if (endRequested_) return;
-        throw Win32Error("CreateDialogIndirectParamW", createError);
-    }
-    if (endRequested_) {
-        EndIfRequested();
-        return;
-    }
+    layout_.emplace(owner_.Get());
+    const DialogTemplate dialogTemplate = layout_->MakeTemplate();
+    if (!Create(instance_, dialogTemplate.Get(), owner_.Get())) return;
     Show();
-    MSG message;
-    while (dialog_ != nullptr) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == -1) ThrowLastError("GetMessageW");
-        if (got == 0) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        if (!IsDialogMessageW(dialog_, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    RunMessageLoop();
 }
 
 // --- Messages -------------------------------------------------------------------------
-
-INT_PTR CALLBACK RunAsDialog::DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        auto* const created = reinterpret_cast<RunAsDialog*>(lParam);
-        created->dialog_ = dialog;
-        created->controls_.Attach(dialog);
-    }
-    auto* const form = reinterpret_cast<RunAsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    if (form == nullptr) return FALSE;
-    INT_PTR result = FALSE;
-    const bool handled = form->Guarded([&] { result = form->OnMessage(message, wParam, lParam); });
-    if (message == WM_NCDESTROY) SetWindowLongPtrW(dialog, DWLP_USER, 0);
-    if (!handled) {
-        form->EndIfRequested();
-        return FALSE;
-    }
-    return result;
-}
 
 LRESULT CALLBACK RunAsDialog::TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
                                                DWORD_PTR formPointer) {
@@ -156,50 +100,33 @@ INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         // The close box ends the dialog without any handler of the form; the dialog
         // manager would otherwise turn it into IDCANCEL.
-        endRequested_ = true;
+        RequestEnd();
         EndIfRequested();
         return TRUE;
     case WM_DESTROY:
         OnDestroy();
-        return FALSE;
-    case WM_NCDESTROY:
-        host_.SetMessageOwner(nullptr);
-        controls_.Attach(nullptr);
-        dialog_ = nullptr;
         return FALSE;
     default:
         return FALSE;
     }
 }
 
+void RunAsDialog::OnAttached(HWND dialog) { controls_.Attach(dialog); }
+
+void RunAsDialog::OnDetached() noexcept {
+    host_.SetMessageOwner(nullptr);
+    controls_.Attach(nullptr);
+}
+
 void RunAsDialog::OnInitDialog() {
-    KeepDialogFromRescalingItself(dialog_);
-    for (const auto& design : FormDesign()) KeepControlFromRescalingItself(controls_.Item(design.control));
-    // Where the dialog manager did not put the controls where they were planned (another
-    // DPI, other base units), the layout after Load places every one of them.
-    const UINT dpi = DpiOfWindow(dialog_);
-    RECT units{0, 0, 4, 8};
-    MapDialogRect(dialog_, &units);
-    const bool asPlanned = dpi == dpi_ && units.right == plannedUnits_.x && units.bottom == plannedUnits_.y;
-    if (dpi != dpi_) {
-        dpi_ = dpi;
-        font_ = CreateFormFont(dpi_);
-    }
-    // The font the dialog manager made from the template stands for the form font only when
-    // it asked for exactly that. Wine's asks in the default character set and proof
-    // quality: the controls then get the form font itself, which the texts were measured in
-    // (one font realized, not two).
-    const auto made = reinterpret_cast<HFONT>(SendMessageW(dialog_, WM_GETFONT, 0, 0));
-    if (made == nullptr || !DescribeAlike(made, font_.Get())) SetFontOnControls(font_.Get());
+    layout_->Adopt(Window());
     SetUpControls();
     ApplyIcon();
-    SendMessageW(dialog_, DM_SETDEFID, static_cast<WPARAM>(DesignOf(Control::OkButton).id), 0);
+    SendMessageW(Window(), DM_SETDEFID, static_cast<WPARAM>(DesignOf(Control::OkButton).id), 0);
     Raise([this] { form_.Load(); });
-    // Laid out once Load has put the account's name into the captions it is measured with.
-    if (endRequested_) return;
-    const SIZE client = asPlanned ? RefitChangedCaptions(dialog_, dpi_, font_.Get(), plannedPlaces_, fitted_)
-                                  : PlaceFormControls(dialog_, dpi_, font_.Get());
-    SizeFormToClientArea(dialog_, client, dpi_);
+    // Fitted once Load has put the account's name into the captions it is measured with.
+    if (EndRequested()) return;
+    layout_->Fit(Window());
 }
 
 void RunAsDialog::OnCommand(int id, int code) {
@@ -221,23 +148,19 @@ void RunAsDialog::OnCommand(int id, int code) {
 }
 
 void RunAsDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {
-    dpi_ = dpi;
     // The suggested place, at the size that the texts need in the new font.
-    SetWindowPos(dialog_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ApplyFont();
+    SetWindowPos(Window(), nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    layout_->ChangeDpi(Window(), dpi);
     ApplyIcon();
-    LayOut();
+    layout_->Fit(Window());
 }
 
 void RunAsDialog::OnDestroy() noexcept {
     // The password box holds a secret: leave nothing in it.
-    WipeEditText(GetDlgItem(dialog_, DesignOf(Control::PasswordBox).id));
+    WipeEditText(GetDlgItem(Window(), DesignOf(Control::PasswordBox).id));
     // Take the font and the icon off the controls before they are destroyed.
-    for (const auto& design : FormDesign()) {
-        SendMessageW(GetDlgItem(dialog_, design.id), WM_SETFONT, 0, FALSE);
-    }
-    SendMessageW(GetDlgItem(dialog_, DesignOf(Control::AppIcon).id), STM_SETICON, 0, 0);
-    font_.Reset();
+    layout_->Release(Window());
+    SendMessageW(GetDlgItem(Window(), DesignOf(Control::AppIcon).id), STM_SETICON, 0, 0);
     icon_.Reset();
 }
 
@@ -260,20 +183,8 @@ void RunAsDialog::SetUpControls() {
     MoveTabStopToSelectedOption();
 }
 
-void RunAsDialog::ApplyFont() {
-    UniqueFont font = CreateFormFont(dpi_);
-    SetFontOnControls(font.Get());
-    font_ = std::move(font);  // the old font is on no control any more
-}
-
-void RunAsDialog::SetFontOnControls(HFONT font) {
-    for (const auto& design : FormDesign()) {
-        SendMessageW(controls_.Item(design.control), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    }
-}
-
 void RunAsDialog::ApplyIcon() {
-    const int iconSize = TwipsToPixels(DesignOf(Control::AppIcon).place.width, dpi_);
+    const int iconSize = TwipsToPixels(DesignOf(Control::AppIcon).place.width, layout_->Dpi());
     UniqueIcon icon(static_cast<HICON>(
         LoadImageW(instance_, ResourceName(iconId_), IMAGE_ICON, iconSize, iconSize, LR_DEFAULTCOLOR)));
     if (!icon) ThrowLastError("LoadImageW");
@@ -281,18 +192,13 @@ void RunAsDialog::ApplyIcon() {
     icon_ = std::move(icon);
 }
 
-void RunAsDialog::LayOut() {
-    const SIZE client = PlaceFormControls(dialog_, dpi_, font_.Get());
-    SizeFormToClientArea(dialog_, client, dpi_);
-}
-
 void RunAsDialog::Show() {
     HWND selected = nullptr;
     for (const auto& design : FormDesign()) {
         if (IsOptionButton(design) && controls_.Value(design.control)) selected = controls_.Item(design.control);
     }
-    ShowFormCentred(dialog_, selected);
-    host_.SetMessageOwner(dialog_);
+    ShowFormCentred(Window(), selected);
+    host_.SetMessageOwner(Window());
 }
 
 // Checks `selected` and clears the other option buttons.
@@ -315,39 +221,14 @@ void RunAsDialog::MoveTabStopToSelectedOption() {
     }
 }
 
-// --- Events and errors -------------------------------------------------------------------
+// --- Errors -------------------------------------------------------------------------------
 
-template <typename Body>
-bool RunAsDialog::Guarded(Body&& body) noexcept {
-    try {
-        body();
-        return true;
-    } catch (const std::exception& error) {
-        Fail(error);
-    } catch (...) {
-        Fail(std::runtime_error("unexpected exception"));
-    }
-    return false;
-}
-
-template <typename Handler>
-void RunAsDialog::Raise(Handler&& handler) noexcept {
-    if (endRequested_) return;  // the dialog is going: no more events
-    Guarded(std::forward<Handler>(handler));
-    EndIfRequested();
-}
-
-void RunAsDialog::Fail(const std::exception& error) noexcept {
-    endRequested_ = true;  // set first: no event runs while the report is up
+void RunAsDialog::ReportFailure(const std::exception& error) noexcept {
     try {
         ReportUnhandledError(host_, error);
     } catch (...) {
         // Nothing more can be shown; the program ends all the same.
     }
-}
-
-void RunAsDialog::EndIfRequested() noexcept {
-    if (endRequested_ && !initialising_ && dialog_ != nullptr) DestroyWindow(dialog_);
 }
 
 }  // namespace quenvix

@@ -1,64 +1,53 @@
 #pragma once
-// The run-as dialog on Win32: the window's life, from the owner that keeps it off the
-// task bar to its end; the messages turned into the events of the RunAsForm it hosts;
-// the one barrier that keeps exceptions from unwinding through Windows; and the layout
-// calls. The controls themselves are Win32FormControls.
+// The run-as dialog on Win32: the window's life, from the owner that keeps it off the task
+// bar to its end, and the messages turned into the events of the RunAsForm it hosts. The
+// window base (DialogWindow) keeps exceptions from unwinding through Windows, the layout
+// (DialogLayout) owns the DPI, the font and where the controls go, and the controls
+// themselves are Win32FormControls.
 #include <exception>
-#include <vector>
+#include <optional>
 
 #include "common/win32/unique_handle.h"
 #include "common/win32/windows_headers.h"
-#include "quenvixw/layout_fit.h"
 #include "quenvixw/run_as_form.h"
-#include "quenvixw/win32/dialog_units.h"
+#include "quenvixw/win32/dialog_layout.h"
+#include "quenvixw/win32/dialog_window.h"
 #include "quenvixw/win32/win32_form_controls.h"
 #include "quenvixw/win32/win32_form_host.h"
 
 namespace quenvix {
 
-class RunAsDialog final {
+class RunAsDialog final : private DialogWindow {
 public:
     // `iconId` names the program's icon among the resources of `instance`.
     // The host's message boxes are owned by the dialog while it is on the screen.
     RunAsDialog(HINSTANCE instance, int iconId, Win32FormHost& host, AccountQueries& account, ProcessStarter& starter,
                 SystemErrorTexts& systemTexts, const SearchFileSystem& files);
-    ~RunAsDialog();
-    RunAsDialog(const RunAsDialog&) = delete;
-    RunAsDialog& operator=(const RunAsDialog&) = delete;
+    ~RunAsDialog() override;
 
     // Loads the form; unless Load unloaded it, shows it and returns once it is gone.
     void Run();
 
 private:
-    static INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnAttached(HWND dialog) override;
+    void OnDetached() noexcept override;
+    void ReportFailure(const std::exception& error) noexcept override;
+
     static LRESULT CALLBACK TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
                                              DWORD_PTR form);
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog();
     void OnCommand(int id, int code);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy() noexcept;
 
     void SetUpControls();  // the text boxes' and option buttons' settings
-    void ApplyFont();      // for dpi_
-    void SetFontOnControls(HFONT font);
-    void ApplyIcon();  // for dpi_
-    void LayOut();     // places and size for dpi_, fitted to the captions in font_
+    void ApplyIcon();      // for the layout's DPI
     void Show();
+
+    // The option buttons as one group: the selected one checked and the one tab stop.
     void SelectOption(Control selected);
     void MoveTabStopToSelectedOption();
-
-    // The one barrier between our code and Windows, for the dialog procedure and the text
-    // boxes' subclass procedure alike: an exception that leaves `body` is reported and ends
-    // the program, and nothing unwinds through Windows. False when `body` failed.
-    template <typename Body>
-    bool Guarded(Body&& body) noexcept;
-    // Runs one event handler of the form, guarded; an Unload ends the dialog once the
-    // handler has returned.
-    template <typename Handler>
-    void Raise(Handler&& handler) noexcept;
-    void Fail(const std::exception& error) noexcept;
-    void EndIfRequested() noexcept;
 
     HINSTANCE instance_;
     int iconId_;
@@ -66,15 +55,8 @@ private:
     Win32FormControls controls_;
     RunAsForm form_;
     UniqueWindow owner_;
-    HWND dialog_ = nullptr;
-    UINT dpi_ = 96;
-    UniqueFont font_;                       // the form font at dpi_, which the texts are measured in
-    FittedLayout fitted_;                   // the design fitted to its stored captions
-    DialogBaseUnits plannedUnits_{};        // the base units the template was made for
-    std::vector<PixelRect> plannedPlaces_;  // where the template puts each control
+    std::optional<DialogLayout> layout_;  // made once the owner tells the monitor
     UniqueIcon icon_;
-    bool initialising_ = false;
-    bool endRequested_ = false;
 };
 
 }  // namespace quenvix
