@@ -1,5 +1,6 @@
 #include "quenvix/run_quenvix.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -79,8 +80,9 @@ public:
             std::optional<std::u16string> text;
             if (request_.elevate) text = QuenvixNotReachableText(account, application, started.systemCode, systemText);
             if (!text) text = StartFailureText({account, request_.program, folder}, started.systemCode, systemText);
-            return Fail(*text);
+            return Fail(*text, kExitStartFailed, started.systemCode);
         }
+        ports_.reporter.ReportStarted();
         if (!request_.wait) return kExitStarted;
         const WaitResult waited = started.program->WaitForExit();
         if (!waited.ended)
@@ -96,7 +98,9 @@ private:
         if (NamesFolder(request_.program)) return ports_.finder.FullPath(request_.program);
         const std::u16string fileName = WithDefaultExtension(request_.program);
         std::optional<std::u16string> found = ports_.finder.FindOnSearchPath(fileName);
-        if (!found) Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)));
+        if (!found)
+            Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)),
+                 kExitStartFailed, system_error::kFileNotFound);
         return found;
     }
 
@@ -129,9 +133,10 @@ private:
 
     // A failure is reported only once the secrets are gone: started hidden, the report is
     // a message box that may wait for the user indefinitely.
-    std::uint32_t Fail(std::u16string_view text, std::uint32_t exitCode = kExitStartFailed) {
+    std::uint32_t Fail(std::u16string_view text, std::uint32_t exitCode = kExitStartFailed,
+                       std::uint32_t systemCode = 0) {
         WipeSecrets();
-        ports_.reporter.ReportError(text);
+        ports_.reporter.ReportFailure(text, systemCode);
         return exitCode;
     }
 
@@ -147,11 +152,12 @@ private:
     SecretText commandLine_;
 };
 
-}  // namespace
+QuenvixPorts WithReporter(const QuenvixPorts& ports, Reporter& reporter) {
+    return {ports.starter,     ports.finder,   ports.console,    ports.input,
+            reporter,          ports.systemTexts, ports.elevator, ports.reportPipes};
+}
 
-std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports) {
-    if (IsElevationStage(arguments))
-        return RunElevationStage(arguments, {ports.elevator, ports.finder, ports.reporter, ports.systemTexts});
+std::uint32_t RunWithReporter(std::vector<SecretText>& arguments, QuenvixPorts ports) {
     QuenvixCommand command = ParseQuenvixArguments(arguments);
     for (SecretText& argument : arguments) argument.Wipe();
 
@@ -164,6 +170,18 @@ std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports)
         return kExitUsageError;
     }
     return Run(std::get<QuenvixRequest>(command), ports).Perform();
+}
+
+}  // namespace
+
+std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports) {
+    if (IsElevationStage(arguments))
+        return RunElevationStage(arguments, {ports.elevator, ports.finder, ports.reporter, ports.systemTexts});
+    // With the dialog's report pipe, every outcome goes there and no box is shown.
+    std::unique_ptr<Reporter> pipe;
+    if (const std::optional<std::uint32_t> handle = ReportPipeOf(arguments)) pipe = ports.reportPipes.Open(*handle);
+    if (pipe) return RunWithReporter(arguments, WithReporter(ports, *pipe));
+    return RunWithReporter(arguments, ports);
 }
 
 }  // namespace quenvix

@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(RunAsFormLaunch, CurrentAccountOptionReadsNoBoxAndAsksNoAccount) {
-    dialog.LoadWith(u"/user bob /password pw /x 1 notepad");
+    dialog.LoadWith(u"/user bob /password pw /noprofile notepad");
     dialog.controls.Select(0);
     dialog.form.OkClicked();
 
@@ -148,7 +148,9 @@ TEST_F(RunAsFormLaunch, EmptyUserNameIsSaidStartsNothingAndKeepsTheDialog) {
     }
 }
 
-TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStillUnloads) {
+// The dialog stays for another try: user and domain kept, the password box emptied (when
+// the entered user was chosen) and focused.
+TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheDialogStays) {
     const struct {
         int option;
         std::u16string_view user;
@@ -167,6 +169,7 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
         fresh.controls.Select(c.option);
         fresh.controls.texts[Control::UserBox] = c.user;
         fresh.controls.texts[Control::PasswordBox] = u"hunter2";
+        fresh.controls.texts[Control::DomainBox] = u"LAB";
         fresh.starter.failureCode = 2;
         fresh.systemTexts.texts[2] = u"指定されたファイルが見つかりません。";
 
@@ -178,7 +181,15 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
         EXPECT_EQ(fresh.host.messages[0].text, c.message);
         EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Error);
         EXPECT_EQ(fresh.host.messages[0].text.find(u"hunter2"), std::u16string::npos);
-        EXPECT_EQ(fresh.controls.unloadCount, 1);
+        EXPECT_FALSE(fresh.controls.Unloaded());
+        EXPECT_EQ(fresh.controls.texts[Control::UserBox], c.user);
+        EXPECT_EQ(fresh.controls.texts[Control::DomainBox], u"LAB");
+        if (c.option == 1) {
+            EXPECT_EQ(fresh.controls.texts[Control::PasswordBox], u"");
+            EXPECT_EQ(fresh.controls.calls.back(), "SetFocus PasswordBox");
+        } else {
+            EXPECT_FALSE(fresh.controls.Logged("EmptyPasswordBox"));
+        }
     }
 }
 
@@ -200,8 +211,9 @@ TEST_F(RunAsFormLaunch, FailedStartsSystemTextNamesTheProgramForItsInsert) {
 TEST_F(RunAsFormLaunch, OverLongCommandLineIsRefusedBeforeAnyStart) {
     const std::u16string reason =
         u"コマンドラインが長すぎます。Windows が受け付けるのは 32,767 文字 (終端の NUL を含む) までです。";
-    const std::u16string longest(kMaxProcessCommandLine, u'x');
-    const std::u16string overLong(kMaxProcessCommandLine + 1, u'x');
+    // With a folder, so that nothing is looked for.
+    const std::u16string longest = u"C:\\" + std::u16string(kMaxProcessCommandLine - 3, u'x');
+    const std::u16string overLong = longest + u"x";
     const struct {
         const char* name;
         int option;
@@ -222,7 +234,7 @@ TEST_F(RunAsFormLaunch, OverLongCommandLineIsRefusedBeforeAnyStart) {
 
         fresh.form.OkClicked();
 
-        EXPECT_EQ(fresh.controls.unloadCount, 1);
+        EXPECT_EQ(fresh.controls.unloadCount, c.message.empty() ? 1 : 0);
         if (c.message.empty()) {
             EXPECT_EQ(fresh.starter.starts.size(), 1U);
             EXPECT_TRUE(fresh.host.messages.empty());
