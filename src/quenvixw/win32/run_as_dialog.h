@@ -4,6 +4,7 @@
 // the one barrier that keeps exceptions from unwinding through Windows; and the layout
 // calls. The controls themselves are Win32FormControls.
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "common/win32/unique_handle.h"
@@ -36,6 +37,8 @@ private:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog();
     void OnCommand(int id, int code);
+    INT_PTR OnSetCursor(HWND under);
+    INT_PTR OnNotify(NMHDR& header);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy() noexcept;
 
@@ -73,6 +76,7 @@ private:
     DialogBaseUnits plannedUnits_{};        // the base units the template was made for
     std::vector<PixelRect> plannedPlaces_;  // where the template puts each control
     UniqueIcon icon_;
+    std::wstring tipText_;  // OK's tip as last asked for, which the tip reads from here
     bool initialising_ = false;
     bool endRequested_ = false;
 };
