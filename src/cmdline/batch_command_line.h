@@ -43,7 +43,9 @@ using BatchCommand = std::variant<SecretText, BatchRefusal>;
 // An argument made only of letters, digits and `#$*+-./:?@\_` (and not ending in `\`)
 // stands as it is; any other is put in double quotes, where `&|<>()^,;=` and blanks are
 // plain text, with each `"` written `""` and a run of backslashes before a quote or at the
-// end doubled (so that a program the batch file starts with "%~1" or %* reads it exactly),
+// end doubled (so that a program the batch file starts with "%~1" or %* reads it exactly by
+// the C runtime's rules; CommandLineToArgvW leaves the quotes at a doubled `"`, so a value
+// with a quote before a blank, such as `" "`, reaches such a program split),
 // and each `%` followed by `%cd:~,%`, an empty substring that cmd.exe expands to nothing
 // and that keeps the `%` from pairing with another one. The result is what ShellExecuteExW
 // takes as parameters; the refusal names the first text that cannot be passed.

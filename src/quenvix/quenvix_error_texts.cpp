@@ -102,8 +102,19 @@ std::u16string CommandLineTooLongText(std::size_t length) {
 std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view batchPath) {
     constexpr std::u16string_view kNothingStarted = u"何も起動していません。";
     if (refusal.position == 0) {
-        return Join({u"バッチ ファイル", Quoted(batchPath),
-                     u"は、パスに % か ^ が含まれているため、安全に起動できません。", kNothingStarted,
+        std::u16string_view why;
+        switch (refusal.reason) {
+        case BatchRefusalReason::Nul:
+            why = u"は、パスに NUL 文字が含まれているため、起動できません。";
+            break;
+        case BatchRefusalReason::LineEnd:
+            why = u"は、パスに改行 (CR、LF) か Ctrl+Z が含まれているため、安全に起動できません。";
+            break;
+        case BatchRefusalReason::PathCharacter:
+            why = u"は、パスに \"、%、^ のどれかが含まれているか、パスが \\ で終わっているため、安全に起動できません。";
+            break;
+        }
+        return Join({u"バッチ ファイル", Quoted(batchPath), why, kNothingStarted,
                      u"\r\nファイル名を変えるか、別のフォルダーに置いてください。"});
     }
     const std::u16string what = Join({u"バッチ ファイルへの引数 ", NumberText(refusal.position)});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/win32/wide.h"
+#include "quenvix/win32/elevation_execute_info.h"
 #include "quenvix/win32/started_process.h"
 
 namespace quenvix {
@@ -57,16 +58,8 @@ ElevationResult Win32Elevator::StartElevated(const ElevatedStart& start) {
     const ComApartment apartment;
     const std::wstring file = ToWide(start.file);
     const std::wstring folder = ToWide(start.folder);
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof(info);
-    // A process handle to wait for; the start finished before the call returns, since this
-    // tool may end right after it; no error box of the shell's own: the caller reports.
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-    info.lpVerb = L"runas";
-    info.lpFile = file.c_str();
-    info.lpParameters = start.parameters.Empty() ? nullptr : AsWide(start.parameters.CStr());
-    info.lpDirectory = folder.c_str();
-    info.nShow = SW_SHOWNORMAL;
+    SHELLEXECUTEINFOW info = ElevationExecuteInfo(
+        file.c_str(), start.parameters.Empty() ? nullptr : AsWide(start.parameters.CStr()), folder.c_str());
     SetLastError(ERROR_SUCCESS);
     if (!execute(&info)) {
         result.systemCode = GetLastError();

@@ -7,6 +7,7 @@
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
+#include "quenvix/win32/logon_startup_info.h"
 #include "quenvix/win32/started_process.h"
 
 namespace quenvix {
@@ -44,14 +45,7 @@ LogonStartResult Win32LogonStarter::Start(const LogonStart& start, SecretText& c
         creationFlags |= CREATE_UNICODE_ENVIRONMENT;
     }
 
-    // The program gets a start-up of its own: shown normally, whatever hid Quenvix, unless
-    // it is asked to be hidden.
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    if (start.hidden) {
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = SW_HIDE;
-    }
+    STARTUPINFOW startup = LogonStartupInfo(start.hidden);
     PROCESS_INFORMATION started{};
     // A failure that sets no code must not be read as whatever failed before it.
     SetLastError(ERROR_SUCCESS);

@@ -10,7 +10,8 @@ namespace {
 
 int ToPixels(int units, int base, int per) noexcept { return MulDiv(units, base, per); }
 
-// The units whose pixels lie nearest to `pixels`; of two, the smaller.
+// The units whose pixels lie nearest to `pixels`; of two as near, the ones MulDiv rounds
+// `pixels` to, whichever of the two that is.
 int NearestUnits(int pixels, int base, int per) noexcept {
     const int guess = MulDiv(pixels, per, base);
     int best = guess;

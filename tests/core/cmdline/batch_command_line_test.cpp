@@ -36,19 +36,31 @@ std::u16string LineFor(const std::vector<std::u16string>& values) {
     return line == nullptr ? std::u16string() : std::u16string(line->View());
 }
 
-// What a program started by the batch file with "%~n" (or %n) reads, by the C runtime's rules.
+// What a program started by the batch file with %n reads, by the C runtime's rules.
 std::u16string ValueOf(const std::u16string& token) {
     const std::vector<std::u16string> argv = test::ParseWindowsArguments(u"x " + token);
     EXPECT_EQ(argv.size(), 2u) << testing::PrintToString(token) << " is not one argument";
     return argv.size() == 2 ? argv[1] : std::u16string();
 }
 
+// The same with "%~n": cmd.exe drops one quote at each end of the parameter, and the batch
+// file quotes it again.
+std::u16string TildeValueOf(std::u16string_view token) {
+    if (token.starts_with(u'"')) token.remove_prefix(1);
+    if (token.ends_with(u'"')) token.remove_suffix(1);
+    std::u16string quoted(1, u'"');
+    quoted.append(token).push_back(u'"');
+    return ValueOf(quoted);
+}
+
 void ExpectOneCommandWithArguments(const CmdReading& reading, const std::vector<std::u16string>& values) {
     EXPECT_EQ(reading.operators, u"") << "cmd.exe would run more than the batch file";
     ASSERT_EQ(reading.tokens.size(), values.size() + 1) << testing::PrintToString(reading.command);
     EXPECT_EQ(reading.tokens[0], kQuotedBatch);
-    for (std::size_t i = 0; i < values.size(); ++i)
+    for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(ValueOf(reading.tokens[i + 1]), values[i]) << "%" << i + 1;
+        EXPECT_EQ(TildeValueOf(reading.tokens[i + 1]), values[i]) << "\"%~" << i + 1 << "\"";
+    }
 }
 
 struct ValueCase {
@@ -86,6 +98,8 @@ const ValueCase kValues[] = {
     {"TwoQuotes", u"\"\""},
     {"QuotedBlank", u"\" \""},
     {"Delimiters", u"key=value,a;b"},
+    {"Comma", u"a,b"},
+    {"Caret", u"a^b"},
     {"Operators", u"&whoami|x<y>z"},
     {"CaretsInAndOut", u"hello^\"world ^^"},
     {"RedirectFirst", u">file.txt"},
@@ -135,6 +149,19 @@ TEST(BatchCommandLine, ReaderSeesTheInjectionOfExactArgvQuoting) {
     AppendExactArgument(percent, u"%PATH% x");
     EXPECT_EQ(ReadAsCmd(u"cmd.exe /c \"" + std::u16string(percent.View()) + u"\"", kEnvironment, u"C:\\").tokens.back(),
               u"\"C:\\Windows x\"");
+}
+
+// "%~1" is exact only for the C runtime's rules: CommandLineToArgvW leaves the quotes at a
+// doubled quote, and the blank after it splits the value.
+TEST(BatchCommandLine, TildeParameterIsSplitByCommandLineToArgvWAtAQuoteBeforeABlank) {
+    const CmdReading reading = ReadAsCmd(LineFor({u"\" \""}), kEnvironment, u"C:\\cur");
+    ASSERT_EQ(reading.tokens.size(), 2u);
+    EXPECT_EQ(TildeValueOf(reading.tokens[1]), u"\" \"");
+    std::u16string_view inner = reading.tokens[1];
+    inner = inner.substr(1, inner.size() - 2);
+    std::u16string line(u"x \"");
+    line.append(inner).push_back(u'"');
+    EXPECT_GT(test::ParseWindowsArguments(line, DoubleQuoteRule::CommandLineToArgvW).size(), 2u);
 }
 
 TEST(BatchCommandLine, DelayedExpansionOffIsWhatKeepsBangVariables) {

@@ -22,12 +22,17 @@ TEST(DecodeUtf8Sequence, TakesWellFormedSequencesOnly) {
         {"\xF4\x90\x80\x80", false, 0, 0},  // past U+10FFFF
         {"\xC0\xAF", false, 0, 0},          // overlong "/"
         {"\xE0\x80\xAF", false, 0, 0},      // overlong in three bytes
+        {"\xE0\x82\x80", false, 0, 0},      // overlong U+0080, above the two-byte minimum
         {"\xE5\xAF", false, 0, 0},          // cut short
         {"\x80", false, 0, 0},              // a continuation byte alone
         {"\xE5\x41\x86", false, 0, 0},      // not followed by continuations
         {"\xF8\x88\x80\x80\x80", false, 0, 0},
-        {"\xED\xA0\x80", false, 0, 0},      // a surrogate, refused
-        {"\xED\xA0\x80", true, 0xD800, 3},  // and taken where asked for
+        {"\xF9\x80\x80\x80", false, 0, 0},  // no lead byte, though its low bits make U+40000
+        {"\xFF\x80\x80\x80", false, 0, 0},
+        {"\xED\xA0\x80", false, 0, 0},       // a surrogate, refused
+        {"\xED\xBF\xBF", false, 0, 0},       // the last surrogate
+        {"\xEE\x80\x80", false, 0xE000, 3},  // the first character after them
+        {"\xED\xA0\x80", true, 0xD800, 3},   // and taken where asked for
         {"", false, 0, 0},
     };
     for (const auto& c : cases) {

@@ -42,11 +42,12 @@ protected:
 
 TEST_F(ElevationStageRun, AsksForElevationWithTheProgramItsExactParametersAndTheFolder) {
     EXPECT_EQ(Run(u"Q.exe /elevation-stage /nowait \"C:\\Program Files\\x.exe\" \"D:\\My Work\\\\\" "
-                  u"\"a b\" \"\" \"q\\\"x\" /elevation-stage"),
+                  u"\"a b\" \"\\\"c d\\\"\" \"\" \"q\\\"x\" /elevation-stage"),
               kExitStarted);
     ASSERT_EQ(elevator_.starts.size(), 1u);
     EXPECT_EQ(elevator_.starts[0].file, u"C:\\Program Files\\x.exe");
-    EXPECT_EQ(elevator_.starts[0].parameters, u"\"a b\" \"\" \"q\\\"x\" /elevation-stage");
+    // An argument that stands in quotes of its own keeps them: "c d" arrives with its quotes.
+    EXPECT_EQ(elevator_.starts[0].parameters, u"\"a b\" \"\\\"c d\\\"\" \"\" \"q\\\"x\" /elevation-stage");
     EXPECT_EQ(elevator_.starts[0].folder, u"D:\\My Work\\");
     EXPECT_EQ(elevator_.waits, 0);
     EXPECT_TRUE(reporter_.errors.empty());
@@ -78,7 +79,21 @@ TEST_F(ElevationStageRun, WaitEndsWithTheElevatedProgramsExitCode) {
         EXPECT_EQ(Run(u"Q.exe /elevation-stage /wait C:\\x\\y.exe C:\\cur"), code);
     }
     EXPECT_EQ(elevator_.waits, 3);
+    ASSERT_FALSE(elevator_.starts.empty());
     EXPECT_EQ(elevator_.starts[0].parameters, u"");
+}
+
+// The user named the batch file; cmd.exe is only how it is run.
+TEST_F(ElevationStageRun, FailedBatchFileIsNamedInTheFailureNotCmd) {
+    elevator_.succeeds = false;
+    elevator_.failureCode = 193;
+    texts_.texts[193] = u"%1 is not a valid application.";
+    EXPECT_EQ(Run(u"Q.exe /elevation-stage /wait C:\\x\\tool.cmd C:\\cur"), kExitStartFailed);
+    const std::u16string error = TheError();
+    EXPECT_TRUE(Contains(error, u"プログラム「C:\\x\\tool.cmd」は管理者として起動できません。"))
+        << testing::PrintToString(error);
+    EXPECT_TRUE(Contains(error, u"C:\\x\\tool.cmd is not a valid application.")) << testing::PrintToString(error);
+    EXPECT_FALSE(Contains(error, u"cmd.exe"));
 }
 
 TEST_F(ElevationStageRun, WaitWithoutAProcessToWaitForIsReported) {

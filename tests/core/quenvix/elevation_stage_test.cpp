@@ -59,7 +59,7 @@ TEST(ElevationStageCommandLine, ReadsBackExactlyByTheWindowsRules) {
          u"C:\\x\\y.exe",
          u"C:\\cur",
          true,
-         {u"", u"\"", u"a\\\"b", u"C:\\d \\\\", u"trail\\", u"\t", u"x\"y z\""}},
+         {u"", u"\"", u"a\\\"b", u"C:\\d \\\\", u"trail\\", u"\t", u"x\"y z\"", u"\"a b\""}},
         {"NonAscii", u"C:\\日本\\ツール.exe", u"C:\\作業", true, {u"Jürgen 密码", u"😀"}},
     };
     for (const auto& c : cases) {
@@ -105,6 +105,11 @@ TEST(ElevationProblem, OnlyFullPathsOfProgramsAndFoldersAreAccepted) {
         {u"C:\\x\\*.exe", u"C:\\cur", false},
         {u"C:\\x\\a\"b.exe", u"C:\\cur", false},
         {u"C:\\x\\a\nb.exe", u"C:\\cur", false},
+        // Each refused by one rule alone: a device server, a stream named like a program,
+        // an empty server share name.
+        {u"\\\\.\\pipe\\x.exe", u"C:\\cur", false},
+        {u"C:\\x\\y.txt:s.exe", u"C:\\cur", false},
+        {u"\\\\srv\\\\x.exe", u"C:\\cur", false},
         // Documents the shell would open with their associated program; no extension; a folder.
         {u"C:\\x\\notes.txt", u"C:\\cur", false},
         {u"C:\\x\\console.msc", u"C:\\cur", false},
@@ -115,6 +120,7 @@ TEST(ElevationProblem, OnlyFullPathsOfProgramsAndFoldersAreAccepted) {
         {u"C:\\x\\y.exe", u"C:work", false},
         {u"C:\\x\\y.exe", u"", false},
         {u"C:\\x\\y.exe", u"C:\\a|b", false},
+        {u"C:\\x\\y.exe", u"C:\\cur:s", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.program) + u" in " + std::u16string(c.folder)));

@@ -30,16 +30,18 @@ TEST(InputPassword, EmptyInputIsTheEmptyPassword) {
 }
 
 TEST(InputPassword, LongInputIsReadWholeUpToTheLimitAndRefusedPastIt) {
+    // The limit the help and the error text name, written out: not the constant under test.
+    constexpr std::size_t k256KiB = 262144;
     FakePasswordInput input;
     input.chunk = 4096;
-    input.bytes = std::string(kMaxPasswordInputBytes - 1, 'x') + "\n";
+    input.bytes = std::string(k256KiB - 1, 'x') + "\n";
     InputPasswordResult read = ReadPasswordFromInput(input);
     ASSERT_EQ(read.outcome, InputPasswordOutcome::Read);
-    EXPECT_EQ(read.password.Size(), kMaxPasswordInputBytes - 1);
+    EXPECT_EQ(read.password.Size(), k256KiB - 1);
 
     FakePasswordInput longer;
     longer.chunk = 4096;
-    longer.bytes = std::string(kMaxPasswordInputBytes + 1, 'x');
+    longer.bytes = std::string(k256KiB + 1, 'x');
     read = ReadPasswordFromInput(longer);
     EXPECT_EQ(read.outcome, InputPasswordOutcome::TooLong);
     EXPECT_TRUE(read.password.Empty());

@@ -141,7 +141,15 @@ TEST_F(RunQuenvixTest, BatchArgumentThatCannotBePassedIsRefusedBeforeThePassword
 
     reporter_.errors.clear();
     EXPECT_EQ(Run(u"Quenvix /user bob C:\\100%\\tool.cmd"), kExitUsageError);
-    EXPECT_TRUE(Contains(TheError(), u"バッチ ファイル「C:\\100%\\tool.cmd」は、パスに % か ^ が含まれている"));
+    EXPECT_TRUE(Contains(TheError(),
+                         u"バッチ ファイル「C:\\100%\\tool.cmd」は、パスに \"、%、^ のどれかが含まれているか、"
+                         u"パスが \\ で終わっているため"));
+    EXPECT_TRUE(starter_.starts.empty());
+
+    // A path refused for a line end says so, not that it holds % or ^.
+    reporter_.errors.clear();
+    EXPECT_EQ(Run(u"Quenvix /user bob \"C:\\a\nb\\tool.cmd\""), kExitUsageError);
+    EXPECT_TRUE(Contains(TheError(), u"は、パスに改行 (CR、LF) か Ctrl+Z が含まれているため"));
     EXPECT_TRUE(starter_.starts.empty());
 }
 

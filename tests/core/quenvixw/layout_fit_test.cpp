@@ -105,6 +105,19 @@ TEST(LayoutFit, TextOutgrowingItsSpaceMovesEverythingBelowByTheExcessAndKeepsThe
     EXPECT_EQ(layout.client, (PixelSize{kClient.width, kClient.height + kShift}));
 }
 
+// The gap is the least space kept, never more than the design's: items the design put
+// closer together than that stay as close.
+TEST(LayoutFit, MovedItemsKeepTheSmallerOfTheirDesignSpacingAndTheGap) {
+    Fonts fonts = kFitting;
+    fonts.cautionHeight = 80;
+    const auto items = Design(fonts);
+    const FittedLayout layout = Fit(items, FitLimits{10, 1200});
+    const auto& places = layout.places;
+    // Designed 15 px below the caution, 7 px between the two options.
+    EXPECT_EQ(places[kCurrentOption].top - places[kCaution].Bottom(), 10);
+    EXPECT_EQ(places[kUserOption].top - places[kCurrentOption].Bottom(), 7);
+}
+
 TEST(LayoutFit, TitleWiderThanItsFrameWidensTheFrameAndTheDialog) {
     Fonts fonts = kFitting;
     fonts.userOptionWidth = 400;  // right edge 424, beyond the frame's 383

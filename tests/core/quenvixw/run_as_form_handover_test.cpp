@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HandOverCase{"OtherEmpty", false, u"/user bob notepad", u"", u"Quenvix /user bob  notepad",
                                  std::nullopt},
                     HandOverCase{"OtherPreFilled", false, u"/user bob /password \"a b\" notepad", u"-",
-                                 u"Quenvix /user bob /password \"a b\"  notepad", std::nullopt}),
+                                 u"Quenvix /user bob /password \"a b\"  notepad", std::nullopt},
+                    // Edited to a text of the same length: typed, so exact.
+                    HandOverCase{"OtherEditedToSameLength", false, u"/user bob /password \"ab\" notepad", u"\"cd\"",
+                                 u"Quenvix /user bob /password \"\\\"cd\\\"\"  notepad", std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The user and domain boxes by the same rule: typed text arrives exactly, a box left as

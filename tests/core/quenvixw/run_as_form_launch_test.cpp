@@ -253,16 +253,23 @@ std::u16string Zeros(std::size_t units) { return std::u16string(units, u'\0'); }
 
 TEST_F(RunAsFormLaunch, PasswordBoxCopyIsWipedBeforeTheStart) {
     constexpr std::u16string_view kPassword = u"a password too long for a short-string buffer";
-    dialog.LoadWith(u"/user bob notepad");
-    dialog.controls.texts[Control::PasswordBox] = kPassword;
-    std::u16string copyDuringStart;
-    dialog.starter.whileStarting = [&] { copyDuringStart = dialog.controls.handedOut.at(Control::PasswordBox); };
+    for (const bool quenvixIsOurs : {false, true}) {  // on the command line; on the standard input
+        SCOPED_TRACE(quenvixIsOurs);
+        DialogHarness fresh;
+        fresh.starter.quenvixIsOurs = quenvixIsOurs;
+        fresh.LoadWith(u"/user bob notepad");
+        fresh.controls.texts[Control::PasswordBox] = kPassword;
+        std::u16string copyDuringStart;
+        fresh.starter.whileStarting = [&] { copyDuringStart = fresh.controls.handedOut.at(Control::PasswordBox); };
 
-    dialog.form.OkClicked();
+        fresh.form.OkClicked();
 
-    ASSERT_EQ(dialog.starter.starts.size(), 1U);
-    EXPECT_NE(dialog.starter.starts[0].commandLine.find(kPassword), std::u16string::npos);
-    EXPECT_EQ(copyDuringStart, Zeros(kPassword.size()));
+        ASSERT_EQ(fresh.starter.starts.size(), 1U);
+        const auto& start = fresh.starter.starts[0];
+        EXPECT_EQ(start.commandLine.find(kPassword) != std::u16string::npos, !quenvixIsOurs);
+        EXPECT_EQ(start.input.has_value(), quenvixIsOurs);
+        EXPECT_EQ(copyDuringStart, Zeros(kPassword.size()));
+    }
 }
 
 TEST_F(RunAsFormLaunch, FailedStartsCommandLineIsWipedBeforeTheMessageShows) {

@@ -77,6 +77,15 @@ Bytes QuenvixRecord() {
                    StringEntry(u"ProductVersion", u"0.00.0004")});
 }
 
+// `record` with its root's key, of the same length, replaced by `key`.
+Bytes WithRootKey(Bytes record, std::u16string_view key) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        record[6 + 2 * i] = static_cast<std::byte>(key[i] & 0xFF);
+        record[7 + 2 * i] = static_cast<std::byte>(key[i] >> 8);
+    }
+    return record;
+}
+
 TEST(VersionRecord, ReadsStringsOfAnyTableAndLanguage) {
     const Bytes record = QuenvixRecord();
     EXPECT_EQ(VersionRecordString(record, u"ProductName"), u"Quenvix");
@@ -103,6 +112,10 @@ TEST(VersionRecord, OnlyTheProductNameQuenvixIsOurs) {
         {"a text value that claims no length", Record({MakeBlock(u"ProductName", Text(u"Quenvix"), 1, {}, 0)}), true},
         {"no record at all", Bytes{}, false},
         {"another root", MakeBlock(u"VS_VERSION_INFX", FixedFileInfo(), 0, {}), false},
+        {"a whole record under another root", WithRootKey(QuenvixRecord(), u"VS_VERSION_INFX"), false},
+        // A string that ends off a 32-bit boundary: the next one starts after padding.
+        {"an even-length value before the name",
+         Record({StringEntry(u"FileDescription", u"ab"), StringEntry(u"ProductName", u"Quenvix")}), true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsQuenvixVersionRecord(c.record), c.ours) << c.what;
 }

@@ -69,7 +69,21 @@ bool IsUsable(HANDLE handle) {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
+// A test that names an event in QUENVIX_RECORDER_READ_AFTER holds the reading back until
+// it sets it, as Quenvix holds it back while it shows a message box.
+void WaitUntilAllowedToRead() {
+    const std::wstring name = quenvix::QueryText([](wchar_t* buffer, DWORD size) {
+        return GetEnvironmentVariableW(L"QUENVIX_RECORDER_READ_AFTER", buffer, size);
+    });
+    if (name.empty()) return;
+    const HANDLE event = OpenEventW(SYNCHRONIZE, FALSE, name.c_str());
+    if (event == nullptr) return;
+    WaitForSingleObject(event, 60000);
+    CloseHandle(event);
+}
+
 std::string ReadInput() {
+    WaitUntilAllowedToRead();
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     std::string bytes;
     if (!IsUsable(input)) return bytes;

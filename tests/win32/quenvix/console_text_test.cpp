@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../test_support.h"
+#include "console_code_page.h"
 
 namespace quenvix {
 namespace {
@@ -33,6 +34,28 @@ TEST(WriteText, FileGetsTheConsoleCodePageAndUnmappableCharactersAsTheDefault) {
     // The key and e with acute have no place in 932: default characters, never a look-alike.
     EXPECT_EQ(rest.find_first_not_of("? "), rest.size() - 2) << rest;
     EXPECT_EQ(rest.substr(rest.size() - 2), "\r\n");
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// With a console of another code page, a redirected output is written in that one: what
+// `type` and `for /f` in that console read it with.
+TEST(WriteText, FileGetsTheCodePageOfTheConsoleThereIs) {
+    const test::ConsoleCodePage console(437);
+    ASSERT_TRUE(console.IsSet());
+    test::TempFolder folder(L"quenvix console 437");
+    const auto path = folder / L"out.txt";
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(WriteText(file, u"\u00E9t\u00E9\r\n"));
+    CloseHandle(file);
+    EXPECT_EQ(FileBytes(path), "\x82t\x82\r\n");
 }
 
 TEST(WriteText, NothingToWriteToIsReported) {

@@ -35,6 +35,14 @@ TEST(DialogUnits, NeverMoreThanAPixelOffAndSizesCoverWhereAUnitAllows) {
     }
 }
 
+// Of two places as near, the one MulDiv rounds to: here the smaller, there the larger.
+TEST(DialogUnits, PlaceBetweenTwoAsNearTakesTheUnitsMulDivRoundsTo) {
+    // 9 px per 4 units: 0 units are 0 px, 1 unit 2 px; 1 px rounds to 0 units.
+    EXPECT_EQ(UnitsForPixels({1, 1, 0, 0}, {9, 18}), (DialogUnitsRect{0, 0, 0, 0}));
+    // 6 px per 4 units: 2 units are 3 px, 3 units 5 px; 4 px rounds to 3 units.
+    EXPECT_EQ(UnitsForPixels({4, 4, 0, 0}, {6, 12}), (DialogUnitsRect{3, 3, 0, 0}));
+}
+
 INT_PTR CALLBACK AcceptAll(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG ? TRUE : FALSE; }
 
 TEST(DialogTemplate, DialogManagerPlacesControlsByThePredictedBaseUnits) {
@@ -84,7 +92,29 @@ TEST(DialogTemplate, DialogManagerPlacesControlsByThePredictedBaseUnits) {
     ASSERT_EQ(GetObjectW(made, sizeof(asked), &asked), static_cast<int>(sizeof(asked)));
     EXPECT_EQ(asked.lfHeight, -MulDiv(kFontPoints, static_cast<int>(dpi), 72));
     EXPECT_EQ(asked.lfWeight, kFontWeight);
+    // The charset shares a word with the italic flag; Wine's dialog manager makes every
+    // dialog font DEFAULT_CHARSET, so only the italic byte can be seen here.
+    EXPECT_EQ(asked.lfItalic, 0);
     EXPECT_EQ(CompareStringOrdinal(asked.lfFaceName, -1, kFontFace, -1, TRUE), CSTR_EQUAL);
+}
+
+// The base units of the form's face at many sizes, as the dialog manager itself works them
+// out: a font whose average letter width ends in a half pixel or more is rounded up.
+TEST(DialogTemplate, BaseUnitsOfEveryFontSizeAreTheDialogManagers) {
+    for (WORD points = 6; points <= 24; ++points) {
+        SCOPED_TRACE(points);
+        DialogTemplate dialogTemplate(WS_POPUP | WS_CAPTION, 0, {100, 40}, L"x",
+                                      {points, static_cast<WORD>(kFontWeight), kFontCharset, kFontFace});
+        const UniqueWindow dialog(
+            CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.Get(), nullptr, &AcceptAll, 0));
+        ASSERT_TRUE(dialog) << GetLastError();
+        RECT units{0, 0, 4, 8};
+        MapDialogRect(dialog.Get(), &units);
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(dialog.Get(), WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(BaseUnitsOfFont(font),
+                  (DialogBaseUnits{static_cast<int>(units.right), static_cast<int>(units.bottom)}));
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +107,38 @@ TEST(ProgramStartWithInputTest, InputArrivesWholeOnTheOneInheritedHandle) {
         EXPECT_EQ(started.probeOpen, false) << "an inheritable handle other than the input was inherited";
         EXPECT_EQ(started.outputs, (std::pair<bool, bool>{false, false}));
     }
+}
+
+// The writing never waits for the reader, who may show a message box before it reads: the
+// start returns with the input written while the reader has not read a byte.
+TEST(ProgramStartWithInputTest, StartReturnsBeforeTheReaderReadsAnything) {
+    TempFolder folder{L"quenvix input later"};
+    const std::filesystem::path program = folder / L"stand in.exe";
+    ASSERT_TRUE(CopyExecutable(RecorderAsQuenvixExecutable(), program));
+    const std::filesystem::path record = folder / L"record.txt";
+    ScopedEnvironment recordTo{L"QUENVIX_RECORD", record.native()};
+    const std::wstring eventName = L"quenvix-read-after-" + std::to_wstring(GetCurrentProcessId());
+    const UniqueHandle readNow(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
+    ASSERT_TRUE(readNow);
+    ScopedEnvironment readAfter{L"QUENVIX_RECORDER_READ_AFTER", eventName};
+
+    const std::string bytes = std::string(200000, 'x') + "\r\n";
+    SecretBytes input;
+    input.Append(bytes);
+    std::u16string line(1, u'"');
+    line.append(U16(program)).append(u"\" x");
+    SecretText commandLine(line);
+    auto start = std::async(std::launch::async, [&] {
+        return Win32ProcessStarter{}.Start({StartTarget::Program, U16(program), ShowMode::Hidden, &input}, commandLine);
+    });
+    const bool returned = start.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    SetEvent(readNow.Get());
+    EXPECT_TRUE(returned) << "the start waited for the reader";
+    EXPECT_TRUE(start.get().started);
+    const auto records = WaitForRecords(record);
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_TRUE(records[0].input.has_value());
+    EXPECT_TRUE(*records[0].input == bytes);
 }
 
 // Our Quenvix's report comes back through the pipe named after the first word; one that
