@@ -18,7 +18,7 @@ using ValueEffect = void (*)(QuenvixRequest&, const SecretText&);
 
 struct SwitchEffect {
     QuenvixSwitch id;
-    bool QuenvixRequest::* flag = nullptr;
+    bool QuenvixRequest::*flag = nullptr;
     ValueEffect value = nullptr;
 };
 
@@ -26,7 +26,8 @@ constexpr SwitchEffect kEffects[] = {
     {QuenvixSwitch::User, nullptr, [](QuenvixRequest& r, const SecretText& v) { r.user = v.View(); }},
     {QuenvixSwitch::Password, nullptr, [](QuenvixRequest& r, const SecretText& v) { r.password = v; }},
     {QuenvixSwitch::PasswordFromInput, &QuenvixRequest::passwordFromInput},
-    {QuenvixSwitch::Domain, nullptr, [](QuenvixRequest& r, const SecretText& v) { r.domain = std::u16string(v.View()); }},
+    {QuenvixSwitch::Domain, nullptr,
+     [](QuenvixRequest& r, const SecretText& v) { r.domain = std::u16string(v.View()); }},
     {QuenvixSwitch::Dir, nullptr,
      [](QuenvixRequest& r, const SecretText& v) { r.workingFolder = std::u16string(v.View()); }},
     {QuenvixSwitch::NoProfile, &QuenvixRequest::noProfile},

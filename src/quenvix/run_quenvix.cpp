@@ -153,8 +153,8 @@ private:
 };
 
 QuenvixPorts WithReporter(const QuenvixPorts& ports, Reporter& reporter) {
-    return {ports.starter,     ports.finder,   ports.console,    ports.input,
-            reporter,          ports.systemTexts, ports.elevator, ports.reportPipes};
+    return {ports.starter, ports.finder,      ports.console,  ports.input,
+            reporter,      ports.systemTexts, ports.elevator, ports.reportPipes};
 }
 
 std::uint32_t RunWithReporter(std::vector<SecretText>& arguments, QuenvixPorts ports) {

@@ -19,7 +19,8 @@ DirectStartProgram FindDirectStartProgram(const SearchFileSystem& files, std::u1
     if (name.empty()) return {ProgramLookup::NotFound, std::u16string()};
     std::u16string fileName = WithDefaultExtension(name);
     std::optional<std::u16string> found = FindFileInFolders(
-        files, search == ProgramSearch::CurrentAccount ? CurrentAccountSearchFolders(files) : SystemSearchFolders(files),
+        files,
+        search == ProgramSearch::CurrentAccount ? CurrentAccountSearchFolders(files) : SystemSearchFolders(files),
         fileName);
     if (!found) return {ProgramLookup::NotFound, std::move(fileName)};
     return {ProgramLookup::Found, std::move(*found)};

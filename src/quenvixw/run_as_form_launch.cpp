@@ -38,11 +38,11 @@ void RunAsForm::OkClicked() {
 }
 
 std::u16string RunAsForm::OkTipText() {
-    if (!controls_.Value(Control::EnteredUserOption)) return OkButtonTipText(decider_.Decide({false, {}, {}}, account_));
+    if (!controls_.Value(Control::EnteredUserOption))
+        return OkButtonTipText(decider_.Decide({false, {}, {}}, account_));
     const SecretText userBox = controls_.Text(Control::UserBox);
     const SecretText domainBox = controls_.Text(Control::DomainBox);
-    return OkButtonTipText(
-        decider_.Decide({true, TrimSpaces(userBox.View()), TrimSpaces(domainBox.View())}, account_));
+    return OkButtonTipText(decider_.Decide({true, TrimSpaces(userBox.View()), TrimSpaces(domainBox.View())}, account_));
 }
 
 void RunAsForm::PerformLaunch() {
@@ -109,8 +109,7 @@ bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& box
             ComposeQuenvixCommandLine(boxValue(user, request_.user), password, boxValue(domain, request_.domain),
                                       request_.options, request_.program, PasswordHandOver::CommandLine);
         passwordBox.Wipe();
-        const StartResult result =
-            Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden}, commandLine);
+        const StartResult result = Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden}, commandLine);
         if (!result.started) ShowStartFailure(StartTarget::Quenvix, result);
         return result.started;
     }
@@ -161,10 +160,10 @@ StartResult RunAsForm::Start(const ProcessStart& start, SecretText& commandLine)
 // Names the program (whose command line is the program's own text) or Quenvix, never
 // Quenvix's command line, which may hold a password.
 void RunAsForm::ShowStartFailure(StartTarget target, StartResult result) {
-    const std::u16string reason = result.systemCode == kCommandLineTooLong
-                                      ? CommandLineTooLongReason()
-                                      : StartFailureReason(target, request_.program, result.systemCode,
-                                                           systemTexts_.TextOf(result.systemCode));
+    const std::u16string reason =
+        result.systemCode == kCommandLineTooLong
+            ? CommandLineTooLongReason()
+            : StartFailureReason(target, request_.program, result.systemCode, systemTexts_.TextOf(result.systemCode));
     host_.ShowMessage(StartFailureText(target, request_.program, reason), MessageStyle::Error);
 }
 

@@ -67,8 +67,8 @@ TEST(DialogStays, WrongPasswordThroughOurQuenvixIsShownByTheDialogWhichStays) {
 TEST(DialogStays, FailedDirectStartKeepsTheDialog) {
     const LaunchSandbox sandbox;
     // Run as the current account: a direct start of a program that is nowhere.
-    DialogProcess dialog = DialogProcess::Start(
-        sandbox.QuenvixWWith(L"/user bob /domain LAB \"" + sandbox.MissingProgramPath() + L"\""));
+    DialogProcess dialog =
+        DialogProcess::Start(sandbox.QuenvixWWith(L"/user bob /domain LAB \"" + sandbox.MissingProgramPath() + L"\""));
     ASSERT_TRUE(dialog.WaitForFocus(id::kEnteredUserOption));
     dialog.Press('R', {VK_MENU});
     ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(id::kCurrentAccountOption); }));

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/quenvix_report.h"
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
-#include "common/quenvix_report.h"
 #include "quenvixw/win32/find_quenvix.h"
 #include "quenvixw/win32/message_pump_wait.h"
 #include "quenvixw/win32/version_record_file.h"
@@ -85,7 +85,8 @@ SecretText WithReportSwitch(const SecretText& commandLine, HANDLE pipe) {
     const std::u16string_view line = commandLine.View();
     const std::size_t end = std::min(line.find(u' '), line.size());
     std::u16string number;
-    for (const char c : std::to_string(reinterpret_cast<std::uintptr_t>(pipe))) number.push_back(static_cast<char16_t>(c));
+    for (const char c : std::to_string(reinterpret_cast<std::uintptr_t>(pipe)))
+        number.push_back(static_cast<char16_t>(c));
     SecretText withSwitch;
     withSwitch.Reserve(line.size() + 9 + number.size());
     withSwitch.Append(line.substr(0, end)).Append(u" /report ").Append(number).Append(line.substr(end));

@@ -199,7 +199,8 @@ TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEachOptionOnALineOfItsOwnAndNoPadded
         HelpLayout PreferredHelpLayout() const override { return HelpLayout::OnePerLine; }
     } box;
     arguments_ = SplitWindowsArguments(u"Quenvix /?");
-    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, input_, box, texts_, elevator_, reportPipes_}), kExitStarted);
+    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, input_, box, texts_, elevator_, reportPipes_}),
+              kExitStarted);
     ASSERT_EQ(box.help.size(), 1u);
     const std::u16string& help = box.help.front();
     EXPECT_EQ(help, QuenvixHelpText(HelpLayout::OnePerLine));
@@ -300,8 +301,9 @@ TEST_F(RunQuenvixTest, PasswordFromInputThatCannotBeReadStartsNothing) {
         input.bytes = c.bytes;
         input.chunk = 4096;
         arguments_ = SplitWindowsArguments(u"Quenvix /user bob /passwordstdin notepad");
-        EXPECT_EQ(RunQuenvix(arguments_, {starter, finder_, console_, input, reporter, texts_, elevator_, reportPipes_}),
-                  kExitStartFailed);
+        EXPECT_EQ(
+            RunQuenvix(arguments_, {starter, finder_, console_, input, reporter, texts_, elevator_, reportPipes_}),
+            kExitStartFailed);
         EXPECT_TRUE(starter.starts.empty());
         ASSERT_EQ(reporter.errors.size(), 1u);
         EXPECT_TRUE(Contains(reporter.errors.front(), c.message)) << test::Utf8(reporter.errors.front());

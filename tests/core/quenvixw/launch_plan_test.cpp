@@ -93,9 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"OnlySwitchesBeforeTheLastTokenLeaveItTheProgram", u"/noprofile /wait notepad", 0, u"",
                  u"起動するプログラム: C:\\Windows\\system32\\notepad.exe\r\n現在のアカウントで直接起動します。",
                  ExpectedStart{StartTarget::Program, kNotepadPath, u"notepad"}},
-        PlanCase{"ProgramWithAFolderIsStartedAsWritten", u"\"C:\\x y\\app.exe\" \"a b.txt\" c", 0, u"",
-                 u"起動するプログラム: \"C:\\x y\\app.exe\"\r\n引数: \"a b.txt\" c\r\n現在のアカウントで直接起動します。",
-                 ExpectedStart{StartTarget::Program, u"", u"\"C:\\x y\\app.exe\" \"a b.txt\" c"}},
+        PlanCase{
+            "ProgramWithAFolderIsStartedAsWritten", u"\"C:\\x y\\app.exe\" \"a b.txt\" c", 0, u"",
+            u"起動するプログラム: \"C:\\x y\\app.exe\"\r\n引数: \"a b.txt\" c\r\n現在のアカウントで直接起動します。",
+            ExpectedStart{StartTarget::Program, u"", u"\"C:\\x y\\app.exe\" \"a b.txt\" c"}},
         PlanCase{"QuotedSwitchValueBeforeTheProgram", u"/dir \"C:\\My Work\" notepad", 0, u"",
                  u"起動するプログラム: C:\\Windows\\system32\\notepad.exe\r\n現在のアカウントで直接起動します。",
                  ExpectedStart{StartTarget::Program, kNotepadPath, u"notepad"}},

@@ -46,9 +46,8 @@ void Append(const std::wstring& path, const std::string& text) {
 // As our Quenvix reports to the dialog on the pipe of "/report N": what
 // QUENVIX_RECORDER_REPORT says, "started" or "failed"; nothing when it is unset.
 void Report(int argc, wchar_t** argv) {
-    const std::wstring outcome = quenvix::QueryText([](wchar_t* buffer, DWORD size) {
-        return GetEnvironmentVariableW(L"QUENVIX_RECORDER_REPORT", buffer, size);
-    });
+    const std::wstring outcome = quenvix::QueryText(
+        [](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"QUENVIX_RECORDER_REPORT", buffer, size); });
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::wcscmp(argv[i], L"/report") != 0) continue;
         const auto pipe =

@@ -70,7 +70,8 @@ TEST_F(ProgramStartTest, LongestCommandLineStillStarts) {
     std::u16string line = QuotedProgram() + u" ";
     line.resize(kMaxProcessCommandLine, u'x');
     SecretText commandLine(line);
-    EXPECT_TRUE(Win32ProcessStarter{}.Start({StartTarget::Program, U16(Program()), ShowMode::Hidden}, commandLine).started);
+    EXPECT_TRUE(
+        Win32ProcessStarter{}.Start({StartTarget::Program, U16(Program()), ShowMode::Hidden}, commandLine).started);
     const auto records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].commandLine, line);
