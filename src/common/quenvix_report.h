@@ -20,7 +20,7 @@ struct QuenvixReport {
 };
 
 // The longest record a reader takes, in bytes; a longer one is no record.
-inline constexpr std::size_t kMaxQuenvixReportBytes = 64 * 1024;
+inline constexpr std::size_t kMaxQuenvixReportBytes = std::size_t{64} * 1024;
 
 std::string EncodeQuenvixReport(const QuenvixReport& report);
 

@@ -246,6 +246,7 @@ TEST_P(LaunchFailure, ReportsTheErrorAndKeepsTheDialog) {
     box->ClickButton(buttons.front().id);
 
     EXPECT_FALSE(dialog.WaitForExit(std::chrono::milliseconds(500)).has_value()) << "the dialog ended";
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.Window()) != FALSE; }));
     dialog.Press(VK_ESCAPE);
     EXPECT_TRUE(RecordsAfterEnd(dialog).empty());
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
@@ -265,6 +266,7 @@ TEST_F(Launch, QuenvixOnlyInTheCurrentFolderIsNotRun) {
     const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog.Process().Id());
     ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW appeared";
     box->ClickButton(IDOK);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.Window()) != FALSE; }));
     dialog.Press(VK_ESCAPE);
     EXPECT_TRUE(RecordsAfterEnd(dialog).empty()) << "Quenvix.exe of the current folder was run";
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);

@@ -74,7 +74,7 @@ TEST_P(StartFailureBox, IsOwnedByTheDialogWhichIsDisabledMeanwhile) {
     box->ClickButton(IDOK);
     // The dialog stays for another try, until it is cancelled.
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.Window()) != FALSE; }));
-    dialog.Press(VK_ESCAPE);
+    PostMessageW(dialog.Window(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(dialog.WaitForExit().has_value()) << "QuenvixW.exe still runs";
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1U);
 }
