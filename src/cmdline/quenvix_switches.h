@@ -2,11 +2,8 @@
 // Quenvix's switches, listed once: Quenvix parses its command line by this table, and the
 // dialog reads the options it hands on by it, so that both find the same program in them.
 #include <cstddef>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace quenvix {
 
