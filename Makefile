@@ -38,15 +38,10 @@ tidy: deps
 # that has not been formatted yet.
 FORMAT_CHECK ?= 1
 
-# Runs every check and suite even when an earlier one failed, then fails if any did.
+# Runs every check and suite even when an earlier one failed, then fails if any did; the
+# last line sums up each of them.
 test: native windows fuzz-build
-	@status=0; \
-	if [ "$(FORMAT_CHECK)" != 0 ]; then scripts/format-sources --check || status=1; fi; \
-	scripts/tidy-sources || status=1; \
-	ctest --preset native || status=1; \
-	ctest --preset fuzz || status=1; \
-	ctest --preset windows || status=1; \
-	exit $$status
+	@FORMAT_CHECK=$(FORMAT_CHECK) scripts/run-tests
 
 # Benchmarks: start-up, footprint and parser scaling, printed as one table.
 bench: deps

@@ -96,9 +96,11 @@ bool StartsWithSlash(std::u16string_view token) { return !token.empty() && token
 // "/" (then its field is emptied) and does nothing as the last token; another switch goes
 // to the options with the next token along unless that starts with "/" or is the last
 // one, the program; another token goes
-// to the options unless it is the last; the last token is always the program.
+// to the options unless it is the last; the last token is the program unless a known
+// switch took it as its value.
 LaunchRequest ReferenceRequest(const std::vector<std::u16string>& tokens) {
     LaunchRequest request;
+    bool lastTaken = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::u16string& token = tokens[i];
         const bool last = i + 1 == tokens.size();
@@ -113,7 +115,7 @@ LaunchRequest ReferenceRequest(const std::vector<std::u16string>& tokens) {
                                                         : nullptr;
         if (field != nullptr) {
             if (!last) *field = valueFollows ? tokens[i + 1] : std::u16string();
-            if (valueFollows) ++i;
+            if (valueFollows) lastTaken = ++i + 1 == tokens.size();
         } else if (StartsWithSlash(token)) {
             request.options += u" " + token;
             if (valueFollows && i + 2 < tokens.size()) request.options += u" " + tokens[++i];
@@ -121,7 +123,7 @@ LaunchRequest ReferenceRequest(const std::vector<std::u16string>& tokens) {
             request.options += u" " + token;
         }
     }
-    if (!tokens.empty()) request.program = tokens.back();
+    if (!tokens.empty() && !lastTaken) request.program = tokens.back();
     return request;
 }
 
@@ -141,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LaunchRequest request{u"old user", u"old password", u"old domain", u" old", u"old"};
     ParseLaunchRequest(commandLine, request);
 
-    QUENVIX_FUZZ_CHECK(request.program == (tokens.empty() ? std::u16string() : tokens.back()));
+    QUENVIX_FUZZ_CHECK(request.program.empty() || request.program == tokens.back());
     CheckCredential(request.user, tokens);
     CheckCredential(request.password, tokens);
     CheckCredential(request.domain, tokens);

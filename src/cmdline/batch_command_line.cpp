@@ -95,10 +95,7 @@ void WriteParameters(std::u16string_view batchPath, const std::vector<SecretText
 
 BatchCommand Compose(std::u16string_view prefix, std::u16string_view batchPath,
                      const std::vector<SecretText>& arguments) {
-    if (const auto reason = UnpassablePath(batchPath)) return BatchRefusal{0, *reason};
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (const auto reason = UnpassableCharacter(arguments[i].View())) return BatchRefusal{i + 1, *reason};
-    }
+    if (const std::optional<BatchRefusal> refusal = BatchFileRefusal(batchPath, arguments)) return *refusal;
     std::size_t length = prefix.size();
     WriteParameters(batchPath, arguments, [&length](std::u16string_view piece) { length += piece.size(); });
     // One buffer of the final size: an argument is never left behind in a smaller one.
@@ -122,6 +119,14 @@ bool IsBatchFile(std::u16string_view path) noexcept {
     if (extension[0] != u'.') return false;
     return (is(extension[1], u'b') && is(extension[2], u'a') && is(extension[3], u't')) ||
            (is(extension[1], u'c') && is(extension[2], u'm') && is(extension[3], u'd'));
+}
+
+std::optional<BatchRefusal> BatchFileRefusal(std::u16string_view batchPath, const std::vector<SecretText>& arguments) {
+    if (const auto reason = UnpassablePath(batchPath)) return BatchRefusal{0, *reason};
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (const auto reason = UnpassableCharacter(arguments[i].View())) return BatchRefusal{i + 1, *reason};
+    }
+    return std::nullopt;
 }
 
 BatchCommand BatchFileParameters(std::u16string_view batchPath, const std::vector<SecretText>& arguments) {

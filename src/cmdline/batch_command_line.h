@@ -5,11 +5,12 @@
 // protect `&`, `|`, `<`, `>`, `^` or `%` there. The only safe form is to start cmd.exe
 // ourselves, with switches that fix its behaviour, and to quote every argument for it.
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 
 namespace quenvix {
 
@@ -36,6 +37,10 @@ struct BatchRefusal {
 };
 
 using BatchCommand = std::variant<SecretText, BatchRefusal>;
+
+// The first text of `batchPath` and `arguments` that cannot be passed, or none: what the
+// two functions below refuse, found without composing anything.
+std::optional<BatchRefusal> BatchFileRefusal(std::u16string_view batchPath, const std::vector<SecretText>& arguments);
 
 // The parameters for cmd.exe that run `batchPath` (a full path) with `arguments`:
 //   /d /e:ON /v:OFF /c ""<batchPath>" <argument> <argument> ..."

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 
 namespace quenvix {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 
 namespace quenvix {
 

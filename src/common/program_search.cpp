@@ -23,6 +23,13 @@ bool NamesFolder(std::u16string_view program) noexcept {
     return program.find_first_of(u"\\/:") != std::u16string_view::npos;
 }
 
+bool NamesStream(std::u16string_view path) noexcept {
+    if (path.starts_with(u"\\\\?\\") || path.starts_with(u"\\\\.\\")) path.remove_prefix(4);
+    const std::size_t colon = path.find(u':');
+    if (colon == std::u16string_view::npos) return false;
+    return colon != 1 || path.find(u':', 2) != std::u16string_view::npos;
+}
+
 std::u16string WithDefaultExtension(std::u16string_view name) {
     std::u16string result(name);
     const auto lastPart = name.find_last_of(u"\\/:");

@@ -25,6 +25,11 @@ public:
 // path): it is then used as given, never searched for.
 bool NamesFolder(std::u16string_view program) noexcept;
 
+// True when the full path `path` holds a ':' other than the one after its drive letter
+// (after a \\?\ or \\.\ prefix too): it names a stream of a file ("C:\x\u.cmd::$DATA"),
+// which is started as a program whatever its extension seems to say.
+bool NamesStream(std::u16string_view path) noexcept;
+
 // `name` with ".exe" added when its last component has no extension.
 std::u16string WithDefaultExtension(std::u16string_view name);
 

@@ -18,7 +18,6 @@ namespace runtime_error {
 inline constexpr int kOutOfMemory = 7;
 inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kTypeMismatch = 13;
-inline constexpr int kFileNotFound = 53;
 inline constexpr int kInvalidPropertyValue = 380;
 }  // namespace runtime_error
 

@@ -21,47 +21,27 @@ bool DecodeUtf8(std::string_view bytes, SecretText& text) {
     return true;
 }
 
-void PutUtf8(SecretBytes& bytes, std::uint32_t codePoint) {
-    if (codePoint < 0x80U) {
-        bytes.Append(static_cast<char>(codePoint));
-    } else if (codePoint < 0x800U) {
-        bytes.Append(static_cast<char>(0xC0U | (codePoint >> 6)));
-        bytes.Append(static_cast<char>(0x80U | (codePoint & 0x3FU)));
-    } else if (codePoint < 0x10000U) {
-        bytes.Append(static_cast<char>(0xE0U | (codePoint >> 12)));
-        bytes.Append(static_cast<char>(0x80U | ((codePoint >> 6) & 0x3FU)));
-        bytes.Append(static_cast<char>(0x80U | (codePoint & 0x3FU)));
-    } else {
-        bytes.Append(static_cast<char>(0xF0U | (codePoint >> 18)));
-        bytes.Append(static_cast<char>(0x80U | ((codePoint >> 12) & 0x3FU)));
-        bytes.Append(static_cast<char>(0x80U | ((codePoint >> 6) & 0x3FU)));
-        bytes.Append(static_cast<char>(0x80U | (codePoint & 0x3FU)));
-    }
-}
-
-bool IsHighSurrogate(char16_t unit) noexcept { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) noexcept { return unit >= 0xDC00 && unit <= 0xDFFF; }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
 SecretBytes EncodePasswordInput(std::u16string_view password) {
     SecretBytes bytes;
     // One buffer of the final size: no smaller one is left behind with part of the password.
-    bytes.Reserve(3 * password.size() + 2);
-    for (std::size_t i = 0; i < password.size(); ++i) {
-        std::uint32_t codePoint = password[i];
-        if (IsHighSurrogate(password[i]) && i + 1 < password.size() && IsLowSurrogate(password[i + 1])) {
-            codePoint = 0x10000U + ((codePoint - 0xD800U) << 10) + (password[i + 1] - 0xDC00U);
-            ++i;
-        }
-        PutUtf8(bytes, codePoint);
+    bytes.Reserve(3 * password.size() + kByteOrderMark.size() + 2);
+    // The reader drops one mark at the start: a password that begins with one gets another.
+    if (password.starts_with(u'\uFEFF')) {
+        for (const char byte : kByteOrderMark) bytes.Append(byte);
     }
+    EncodeUtf8(password, [&bytes](char byte) { bytes.Append(byte); });
     bytes.Append("\r\n");
     return bytes;
 }
 
 bool DecodePasswordInput(std::string_view bytes, CodePageDecoder& codePage, SecretText& password) {
     password.Wipe();
+    if (bytes.find('\0') != std::string_view::npos) return false;
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     if (bytes.ends_with("\r\n")) {
         bytes.remove_suffix(2);
     } else if (bytes.ends_with('\n')) {

@@ -23,6 +23,14 @@ std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from, st
     return result;
 }
 
+std::u16string CornerQuoted(std::u16string_view text) {
+    std::u16string quoted;
+    quoted.reserve(text.size() + 2);
+    // Piece by piece: spares GCC 12 its false -Wrestrict on literal + string.
+    quoted.append(u"「").append(text).append(u"」");
+    return quoted;
+}
+
 std::u16string NumberText(std::uint64_t value) {
     const std::string digits = std::to_string(value);
     return {digits.begin(), digits.end()};

@@ -13,6 +13,10 @@ std::u16string_view TrimSpaces(std::u16string_view text) noexcept;
 // rescanning what was inserted.
 std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from, std::u16string_view to);
 
+// `text` in Japanese corner brackets, 「text」: how a message names a program, a folder or
+// an account.
+std::u16string CornerQuoted(std::u16string_view text);
+
 // The one way a number becomes text: decimal digits, as in error codes ("1326").
 std::u16string NumberText(std::uint64_t value);
 

@@ -42,6 +42,13 @@ Utf8Sequence DecodeUtf8Sequence(std::string_view bytes, bool allowSurrogates) no
     return {codePoint, length};
 }
 
+std::string Utf16ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    EncodeUtf8(text, [&out](char byte) { out.push_back(byte); });
+    return out;
+}
+
 std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

@@ -4,7 +4,8 @@
 #include <cstddef>
 
 #include "cmdline/windows_quoting.h"
-#include "quenvix/elevated_launch.h"
+#include "common/text.h"
+#include "quenvix/program_command.h"
 #include "quenvix/quenvix_error_texts.h"
 
 namespace quenvix {
@@ -13,7 +14,7 @@ namespace {
 constexpr std::u16string_view kWait = u"/wait";
 constexpr std::u16string_view kNoWait = u"/nowait";
 constexpr std::u16string_view kFullPathAdvice =
-    u"ドライブ文字から (C:\\…) か、サーバーと共有から (\\\\サーバー\\共有\\…) のフルパスで指定してください。";
+    u"ドライブ文字で始まるフルパス (C:\\…) か UNC パス (\\\\サーバー\\共有\\…) で指定してください。";
 
 // What Windows starts as a program by itself, or, for batch files, through cmd.exe.
 constexpr std::array<std::u16string_view, 4> kProgramExtensions = {u".exe", u".com", u".bat", u".cmd"};
@@ -59,27 +60,21 @@ bool HasProgramExtension(std::u16string_view path) noexcept {
     return false;
 }
 
-std::u16string Quoted(std::u16string_view text) {
-    std::u16string quoted(u"「");
-    quoted.append(text).append(u"」");
-    return quoted;
-}
-
 }  // namespace
 
 std::optional<std::u16string> ElevationProblem(std::u16string_view program, std::u16string_view folder,
                                                const std::vector<SecretText>& arguments) {
     std::u16string problem;
     if (!IsFullPath(program) || program.ends_with(u'\\')) {
-        problem.append(u"プログラム").append(Quoted(program)).append(u"は /elevate では起動できません。");
+        problem.append(u"プログラム").append(CornerQuoted(program)).append(u"は /elevate では起動できません。");
         problem.append(kFullPathAdvice);
     } else if (!HasProgramExtension(program)) {
-        problem.append(u"プログラム").append(Quoted(program)).append(u"は /elevate では起動できません。");
+        problem.append(u"プログラム").append(CornerQuoted(program)).append(u"は /elevate では起動できません。");
         problem.append(u"/elevate で起動できるのは .exe、.com、.bat、.cmd のファイルだけです。");
     } else if (!IsFullPath(folder)) {
-        problem.append(u"作業フォルダー").append(Quoted(folder)).append(u"は /elevate では使えません。");
+        problem.append(u"作業フォルダー").append(CornerQuoted(folder)).append(u"は /elevate では使用できません。");
         problem.append(kFullPathAdvice);
-    } else if (const std::optional<BatchRefusal> refusal = ElevatedLaunchRefusal(program, arguments)) {
+    } else if (const std::optional<BatchRefusal> refusal = ProgramCommandRefusal(program, arguments)) {
         problem = BatchRefusalText(*refusal, program);
     } else {
         return std::nullopt;

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 
 namespace quenvix {
 

@@ -3,8 +3,8 @@
 #include <variant>
 
 #include "common/text.h"
-#include "quenvix/elevated_launch.h"
 #include "quenvix/elevation_stage.h"
+#include "quenvix/program_command.h"
 #include "quenvix/quenvix_error_texts.h"
 #include "quenvix/run_quenvix.h"
 
@@ -18,39 +18,39 @@ std::uint32_t RunElevationStage(std::vector<SecretText>& arguments, ElevationSta
         return kExitUsageError;
     }
     ElevationStage& stage = std::get<ElevationStage>(parsed);
-    if (!ports.elevator.IsExistingFile(stage.program)) {
+    if (!ports.finder.IsFile(stage.program)) {
         ports.reporter.ReportError(ElevationFailureText(stage.program, system_error::kFileNotFound,
                                                         ports.systemTexts.TextOf(system_error::kFileNotFound)));
         return kExitStartFailed;
     }
-    std::variant<ElevatedLaunch, BatchRefusal> composed =
-        ComposeElevatedLaunch(stage.program, ports.finder.SystemFolder(), stage.arguments);
+    std::variant<ProgramCommand, BatchRefusal> composed = ComposeProgramCommand(
+        stage.program, stage.program, ports.finder.SystemFolder(), stage.arguments, CommandLineForm::ParametersOnly);
     if (const auto* refusal = std::get_if<BatchRefusal>(&composed)) {
         ports.reporter.ReportError(ElevationStageUsageText(BatchRefusalText(*refusal, stage.program)));
         return kExitUsageError;
     }
-    ElevatedLaunch& launch = std::get<ElevatedLaunch>(composed);
-    ElevationResult started = ports.elevator.StartElevated({launch.file, launch.parameters, stage.folder});
-    launch.parameters.Wipe();
-    if (!started.started) {
+    ProgramCommand& launch = std::get<ProgramCommand>(composed);
+    SystemResult<std::unique_ptr<StartedProgram>> started =
+        ports.elevator.StartElevated({launch.application, launch.commandLine, stage.folder});
+    launch.commandLine.Wipe();
+    if (!started.IsDone()) {
         // A system text may hold an insert for the file ("%1 is not a valid ..."): the program.
+        const std::uint32_t code = started.SystemCode();
         const std::u16string systemText =
-            started.systemCode == 0
-                ? std::u16string()
-                : FillSystemTextInserts(ports.systemTexts.TextOf(started.systemCode), stage.program);
-        ports.reporter.ReportError(ElevationFailureText(stage.program, started.systemCode, systemText));
+            code == 0 ? std::u16string() : FillSystemTextInserts(ports.systemTexts.TextOf(code), stage.program);
+        ports.reporter.ReportError(ElevationFailureText(stage.program, code, systemText));
         return kExitStartFailed;
     }
     if (!stage.wait) return kExitStarted;
     // Started, but the system handed over no process to wait for.
-    const WaitResult waited =
-        started.program ? started.program->WaitForExit() : WaitResult{false, 0, system_error::kInvalidHandle};
-    if (!waited.ended) {
+    const SystemResult<std::uint32_t> waited =
+        started.Value() ? started.Value()->WaitForExit() : SystemFailure{system_error::kInvalidHandle};
+    if (!waited.IsDone()) {
         ports.reporter.ReportError(
-            WaitFailureText(stage.program, waited.systemCode, ports.systemTexts.TextOf(waited.systemCode)));
+            WaitFailureText(stage.program, waited.SystemCode(), ports.systemTexts.TextOf(waited.SystemCode())));
         return kExitStartFailed;
     }
-    return waited.exitCode;
+    return waited.Value();
 }
 
 }  // namespace quenvix

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "quenvix/quenvix_ports.h"
 
 namespace quenvix {
 
 struct ElevationStagePorts {
     Elevator& elevator;
-    ProgramFinder& finder;  // the system folder, for a batch file's cmd.exe
+    ProgramFinder& finder;  // whether the program is there; the system folder, for a batch file's cmd.exe
     Reporter& reporter;
     SystemErrorTexts& systemTexts;
 };

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/secret_bytes.h"
+#include "common/secret_buffer.h"
 #include "common/standard_input_password.h"
 
 namespace quenvix {
@@ -35,8 +35,12 @@ InputPasswordResult ReadPasswordFromInput(PasswordInput& input) {
         if (bytes.Size() + count > bytes.Capacity()) bytes.Reserve(2 * (bytes.Size() + count));
         bytes.Append(std::string_view(chunk.data(), count));
     }
-    result.outcome = DecodePasswordInput(bytes.View(), input, result.password) ? InputPasswordOutcome::Read
-                                                                               : InputPasswordOutcome::NotText;
+    if (DecodePasswordInput(bytes.View(), input, result.password)) {
+        result.outcome = InputPasswordOutcome::Read;
+    } else {
+        result.outcome = bytes.View().find('\0') != std::string_view::npos ? InputPasswordOutcome::HoldsNul
+                                                                           : InputPasswordOutcome::NotText;
+    }
     return result;
 }
 

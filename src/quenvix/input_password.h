@@ -1,12 +1,12 @@
 #pragma once
 // /passwordstdin: the password read from standard input to its end, by the rules of
 // common/standard_input_password.h, into self-wiping storage only.
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "quenvix/quenvix_ports.h"
 
 namespace quenvix {
 
-enum class InputPasswordOutcome { Read, InputIsConsole, TooLong, ReadFailed, NotText };
+enum class InputPasswordOutcome { Read, InputIsConsole, TooLong, ReadFailed, HoldsNul, NotText };
 
 struct InputPasswordResult {
     InputPasswordOutcome outcome = InputPasswordOutcome::ReadFailed;

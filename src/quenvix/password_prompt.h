@@ -1,6 +1,6 @@
 #pragma once
 // Asking for the password on the console, with the typed characters not echoed.
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "quenvix/quenvix_ports.h"
 
 namespace quenvix {

@@ -17,19 +17,17 @@ std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
     return text;
 }
 
-std::u16string Quoted(std::u16string_view text) { return Join({u"「", text, u"」"}); }
-
 // What failed, what to do, and the system's reason with its code.
 std::u16string Compose(std::u16string_view what, std::u16string_view advice, std::uint32_t systemCode,
                        std::u16string_view systemText) {
     std::u16string text(what);
     if (!advice.empty()) text.append(u"\r\n").append(advice);
-    text.append(u"\r\n\r\nシステムの説明: ");
+    text.append(u"\r\n\r\n詳細: ");
     if (systemCode == 0) {
-        text.append(u"システムは理由を返しませんでした (エラー 0)。");
+        text.append(u"理由は返されませんでした (エラー コード 0)。");
     } else {
         // Japanese writes no space after "。"; the system's own text usually ends with one.
-        text.append(systemText).append(systemText.ends_with(u"。") ? u"(エラー " : u" (エラー ");
+        text.append(systemText).append(systemText.ends_with(u"。") ? u"(エラー コード " : u" (エラー コード ");
         text.append(NumberText(systemCode)).append(u")");
     }
     return text;
@@ -39,22 +37,23 @@ std::u16string Compose(std::u16string_view what, std::u16string_view advice, std
 
 std::u16string UsageErrorText(std::u16string_view problem) { return Join({problem, u"\r\n\r\n", QuenvixSynopsis()}); }
 
-std::u16string StartFailureText(const StartContext& context, std::uint32_t systemCode, std::u16string_view systemText) {
-    const std::u16string account = Quoted(context.account);
-    const std::u16string program = Quoted(context.program);
+std::u16string LogonStartFailureText(const StartContext& context, std::uint32_t systemCode,
+                                     std::u16string_view systemText) {
+    const std::u16string account = CornerQuoted(context.account);
+    const std::u16string program = CornerQuoted(context.program);
     switch (systemCode) {
     case 0:
         return Compose(Join({account, u"としてログオンできませんでした。"}),
-                       u"ユーザー名、ドメイン、パスワードを確かめて、もう一度実行してください。", 0, systemText);
+                       u"ユーザー名、ドメイン、パスワードを確認して、もう一度実行してください。", 0, systemText);
     case system_error::kLogonFailure:
         return Compose(
             Join({account, u"としてログオンできませんでした。ユーザー名またはパスワードが正しくありません。"}),
-            u"ユーザー名、ドメイン、パスワード (大文字と小文字) を確かめて、もう一度実行してください。", systemCode,
+            u"ユーザー名、ドメイン、パスワード (大文字と小文字) を確認して、もう一度実行してください。", systemCode,
             systemText);
     case system_error::kAccountRestriction:
         return Compose(Join({account, u"はアカウントの制限によりログオンできませんでした。"}),
                        u"パスワードが空のアカウントでは、別のユーザーとしての実行はできません。"
-                       u"パスワードを設定するか、ログオン時間などの制限を管理者に確かめてください。",
+                       u"パスワードを設定するか、ログオン時間などの制限を管理者に確認してください。",
                        systemCode, systemText);
     case system_error::kLogonTypeNotGranted:
         return Compose(Join({account, u"には、このコンピューターへのログオンが許可されていません。"}),
@@ -67,17 +66,17 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
                        u"サービスを開始してから、もう一度実行してください。",
                        systemCode, systemText);
     case system_error::kDirectory:
-        return Compose(Join({u"作業フォルダー", Quoted(context.folder), u"を", account, u"で使えません。"}),
+        return Compose(Join({account, u"では作業フォルダー", CornerQuoted(context.folder), u"を使用できません。"}),
                        u"このユーザーがアクセスできるフォルダーを /dir で指定してください。", systemCode, systemText);
     case system_error::kFileNotFound:
     case system_error::kPathNotFound:
         return Compose(Join({u"プログラム", program, u"が見つかりません。"}),
-                       Join({u"パスを確かめてください。", account, u"からそのファイルを読める必要があります。"}),
+                       Join({u"パスを確認してください。", account, u"にそのファイルの読み取り権限が必要です。"}),
                        systemCode, systemText);
     case system_error::kElevationRequired:
-        return Compose(Join({u"プログラム", program, u"は管理者への昇格が必要なため、起動できませんでした。"}),
-                       u"このユーザーの管理者として起動するには、/elevate を付けてもう一度実行してください。"
-                       u"Windows が昇格の確認を求めます。",
+        return Compose(Join({u"プログラム", program, u"は管理者特権が必要なため、起動できませんでした。"}),
+                       u"管理者特権で起動するには、/elevate を付けてもう一度実行してください。"
+                       u"UAC の確認が表示されます。",
                        systemCode, systemText);
     default:
         return Compose(Join({u"プログラム", program, u"を", account, u"として起動できませんでした。"}), u"", systemCode,
@@ -86,10 +85,17 @@ std::u16string StartFailureText(const StartContext& context, std::uint32_t syste
 }
 
 std::u16string ProgramNotFoundText(std::u16string_view fileName, std::u16string_view systemText) {
-    return Compose(Join({u"プログラム", Quoted(fileName), u"がシステム フォルダーにも PATH にも見つかりません。"}),
-                   Join({u"現在のフォルダーは探しません。そこにあるプログラムは .\\", fileName,
-                         u" のようにフォルダー付きで指定してください。"}),
-                   system_error::kFileNotFound, systemText);
+    return Compose(
+        Join({u"プログラム", CornerQuoted(fileName), u"がシステム フォルダーにも PATH にも見つかりません。"}),
+        Join({u"現在のフォルダーは探しません。そこにあるプログラムは .\\", fileName,
+              u" のようにフォルダー付きで指定してください。"}),
+        system_error::kFileNotFound, systemText);
+}
+
+std::u16string StreamProgramText(std::u16string_view program) {
+    return Join({u"プログラム", CornerQuoted(program),
+                 u"には、ドライブ文字の後以外に「:」が含まれています。ファイルのストリームは起動できません。"
+                 u"何も起動しませんでした。\r\nプログラムはファイルのパスで指定してください。"});
 }
 
 std::u16string CommandLineTooLongText(std::size_t length) {
@@ -100,7 +106,7 @@ std::u16string CommandLineTooLongText(std::size_t length) {
 }
 
 std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view batchPath) {
-    constexpr std::u16string_view kNothingStarted = u"何も起動していません。";
+    constexpr std::u16string_view kNothingStarted = u"何も起動しませんでした。";
     if (refusal.position == 0) {
         std::u16string_view why;
         switch (refusal.reason) {
@@ -114,8 +120,8 @@ std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view
             why = u"は、パスに \"、%、^ のどれかが含まれているか、パスが \\ で終わっているため、安全に起動できません。";
             break;
         }
-        return Join({u"バッチ ファイル", Quoted(batchPath), why, kNothingStarted,
-                     u"\r\nファイル名を変えるか、別のフォルダーに置いてください。"});
+        return Join({u"バッチ ファイル", CornerQuoted(batchPath), why, kNothingStarted,
+                     u"\r\nファイル名やフォルダー名を変更するか、別のフォルダーに置いてください。"});
     }
     const std::u16string what = Join({u"バッチ ファイルへの引数 ", NumberText(refusal.position)});
     const std::u16string_view why =
@@ -128,65 +134,70 @@ std::u16string BatchRefusalText(const BatchRefusal& refusal, std::u16string_view
 std::u16string PromptFailureText(PromptOutcome outcome) {
     switch (outcome) {
     case PromptOutcome::Cancelled:
-        return u"パスワードの入力が取り消されました。何も起動していません。";
+        return u"パスワードの入力が取り消されました。何も起動しませんでした。";
     case PromptOutcome::EchoNotHidden:
-        return u"入力した文字を隠せないため、パスワードを読み取りませんでした。何も起動していません。\r\n"
+        return u"入力した文字を隠せないため、パスワードを読み取りませんでした。何も起動しませんでした。\r\n"
                u"/password でパスワードを指定してください。";
     case PromptOutcome::Entered:
     case PromptOutcome::Failed:
         break;
     }
-    return u"パスワードを読み取れませんでした。何も起動していません。";
+    return u"パスワードを読み取れませんでした。何も起動しませんでした。";
 }
 
 std::u16string InputPasswordFailureText(InputPasswordOutcome outcome) {
     switch (outcome) {
     case InputPasswordOutcome::InputIsConsole:
         return u"/passwordstdin を指定しましたが、標準入力がコンソールです。入力した文字が見えてしまうため、"
-               u"パスワードを読み取りませんでした。何も起動していません。\r\n"
+               u"パスワードを読み取りませんでした。何も起動しませんでした。\r\n"
                u"パイプかファイルからパスワードを渡すか (例: echo %PW%| Quenvix /user bob /passwordstdin notepad)、"
                u"/passwordstdin を付けずに起動して、表示されない入力欄に入力してください。";
     case InputPasswordOutcome::TooLong:
-        return u"標準入力が長すぎるため、パスワードとして読み取りませんでした (256 KiB まで)。何も起動していません。";
+        return u"標準入力が長すぎるため、パスワードとして読み取りませんでした (256 KiB まで)。何も起動しませんでした。";
+    case InputPasswordOutcome::HoldsNul:
+        return u"標準入力に NUL 文字が含まれているため、パスワードとして読み取りませんでした。"
+               u"何も起動しませんでした。\r\n"
+               u"パスワードは、NUL 文字を含まない文字だけで渡してください。";
     case InputPasswordOutcome::NotText:
         return u"標準入力のパスワードを文字として読めませんでした (UTF-8 でも、コンソールのコード ページの文字でも"
-               u"ありません)。何も起動していません。";
+               u"ありません)。何も起動しませんでした。";
     case InputPasswordOutcome::Read:
     case InputPasswordOutcome::ReadFailed:
         break;
     }
-    return u"標準入力からパスワードを読み取れませんでした。何も起動していません。";
+    return u"標準入力からパスワードを読み取れませんでした。何も起動しませんでした。";
 }
 
 std::u16string WaitFailureText(std::u16string_view program, std::uint32_t systemCode, std::u16string_view systemText) {
-    return Compose(Join({u"プログラム", Quoted(program), u"は起動しましたが、終了を待てませんでした。"}), u"",
+    return Compose(Join({u"プログラム", CornerQuoted(program), u"は起動しましたが、終了を待てませんでした。"}), u"",
                    systemCode, systemText);
 }
 
 std::u16string ElevationStageUsageText(std::u16string_view problem) {
-    return Join({u"/elevate の Quenvix に渡された値が正しくないため、何も起動していません。\r\n", problem,
+    return Join({u"/elevate で起動した Quenvix に渡された値が正しくないため、何も起動しませんでした。\r\n", problem,
                  u"\r\n/elevation-stage は /elevate が内部で使うもので、直接指定するものではありません。"});
 }
 
 std::u16string ElevationFailureText(std::u16string_view program, std::uint32_t systemCode,
                                     std::u16string_view systemText) {
-    const std::u16string quoted = Quoted(program);
+    const std::u16string quoted = CornerQuoted(program);
     switch (systemCode) {
     case system_error::kCancelled:
-        return Compose(Join({u"プログラム", quoted, u"の管理者への昇格が取り消されました。何も起動していません。"}),
-                       u"管理者として起動するには、確認の画面で「はい」を選んでください。", systemCode, systemText);
+        return Compose(
+            Join({u"プログラム", quoted, u"の管理者特権での起動が取り消されました。何も起動しませんでした。"}),
+            u"管理者特権で起動するには、UAC の確認で「はい」を選んでください。", systemCode, systemText);
     case system_error::kFileNotFound:
     case system_error::kPathNotFound:
         return Compose(Join({u"プログラム", quoted, u"が見つかりません。"}),
-                       u"パスを確かめてください。ログオンしたユーザーからそのファイルを読める必要があります。",
+                       u"パスを確認してください。ログオンしたユーザーにそのファイルの読み取り権限が必要です。",
                        systemCode, systemText);
     case system_error::kBadExeFormat:
     case system_error::kNoAssociation:
-        return Compose(Join({u"プログラム", quoted, u"は管理者として起動できません。"}),
+        return Compose(Join({u"プログラム", quoted, u"は管理者特権で起動できません。"}),
                        u"Windows のプログラム (.exe) かバッチ ファイル (.bat、.cmd) を指定してください。", systemCode,
                        systemText);
     default:
-        return Compose(Join({u"プログラム", quoted, u"を管理者として起動できませんでした。"}), u"", systemCode,
+        return Compose(Join({u"プログラム", quoted, u"を管理者特権で起動できませんでした。"}), u"", systemCode,
                        systemText);
     }
 }
@@ -196,11 +207,12 @@ std::optional<std::u16string> QuenvixNotReachableText(std::u16string_view accoun
     if (systemCode != system_error::kAccessDenied && systemCode != system_error::kFileNotFound &&
         systemCode != system_error::kPathNotFound)
         return std::nullopt;
-    return Compose(Join({Quoted(account), u"は", Quoted(quenvix),
-                         u"を読めないため、/elevate の Quenvix をこのユーザーとして起動できませんでした。"}),
-                   u"Quenvix.exe を、どのアカウントからも読めるフォルダー (C:\\Program Files の下など) に置き、"
-                   u"そこから実行してください。",
-                   systemCode, systemText);
+    return Compose(
+        Join({CornerQuoted(account), u"には", CornerQuoted(quenvix),
+              u"の読み取り権限がないため、/elevate に使う Quenvix をこのユーザーとして起動できませんでした。"}),
+        u"Quenvix.exe を、どのアカウントにも読み取り権限があるフォルダー (C:\\Program Files の下など) に置き、"
+        u"そこから実行してください。",
+        systemCode, systemText);
 }
 
 }  // namespace quenvix

@@ -27,10 +27,14 @@ std::u16string UsageErrorText(std::u16string_view problem);
 // The logon or the start failed with `systemCode`; `systemText` is the system's text for it
 // (unused for 0, for which the system has no reason to give). The codes of system_error::
 // get advice of their own.
-std::u16string StartFailureText(const StartContext& context, std::uint32_t systemCode, std::u16string_view systemText);
+std::u16string LogonStartFailureText(const StartContext& context, std::uint32_t systemCode,
+                                     std::u16string_view systemText);
 
 // A bare program name that none of the search folders holds.
 std::u16string ProgramNotFoundText(std::u16string_view fileName, std::u16string_view systemText);
+
+// A program name that names a stream of a file (a ':' past the drive letter).
+std::u16string StreamProgramText(std::u16string_view program);
 
 std::u16string CommandLineTooLongText(std::size_t length);
 

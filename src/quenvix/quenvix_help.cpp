@@ -8,26 +8,32 @@
 namespace quenvix {
 namespace {
 
-constexpr std::u16string_view kUsageLine =
-    u"Quenvix /user ユーザー名 [/password パスワード | /passwordstdin] [/domain ドメイン] [オプション]"
-    u" プログラム [引数...]";
+// The synopsis in two pieces: a console breaks the line between them (an 80-column
+// console wraps anything wider), a message box joins them and wraps itself.
+constexpr std::u16string_view kUsageFirst = u"Quenvix /user ユーザー名 [/password パスワード | /passwordstdin]";
+constexpr std::u16string_view kUsageRest = u"[/domain ドメイン] [オプション] プログラム [引数...]";
 
+// A meaning of one or two pieces; the second starts a line of its own under the first in
+// the console's column, and follows the first after `joint` in a message box.
 struct Entry {
     std::u16string_view name;
     std::u16string_view meaning;
+    std::u16string_view more = {};
+    std::u16string_view joint = {};
 };
 
 constexpr Entry kOptions[] = {
-    {u"/user ユーザー名", u"ログオンするユーザー (ドメイン\\ユーザー名、ユーザー名@ドメイン も可)"},
-    {u"/password パスワード", u"パスワード (省略時: コンソールでは入力を求め、それ以外は空のパスワード)"},
-    {u"/passwordstdin", u"パスワードを標準入力から終わりまで読む (最後の改行 1 つは含めない)"},
+    {u"/user ユーザー名", u"ログオンするユーザー (「ドメイン\\ユーザー名」", u"「ユーザー名@ドメイン」の形式も可)"},
+    {u"/password パスワード", u"パスワード (省略時: コンソールでは入力を求め、", u"それ以外は空のパスワード)"},
+    {u"/passwordstdin", u"パスワードを標準入力から終わりまで読む", u"(先頭の BOM と最後の改行 1 つは除く。NUL は不可)",
+     u" "},
     {u"/domain ドメイン", u"ユーザーのドメインまたはコンピューター名"},
     {u"/noprofile", u"ユーザー プロファイルを読み込まない (既定では読み込む)"},
     {u"/netonly", u"資格情報をネットワーク アクセスにだけ使う"},
-    {u"/env", u"ユーザーの環境ではなく、現在の環境変数をプログラムに渡す"},
+    {u"/env", u"現在の環境変数をそのまま渡す (既定ではユーザーの環境)"},
     {u"/dir フォルダー", u"プログラムの作業フォルダー (既定: 現在のフォルダー)"},
     {u"/wait", u"プログラムの終了を待ち、その終了コードで終了する"},
-    {u"/elevate", u"そのユーザーの管理者として起動する (Windows が昇格の確認を求める)"},
+    {u"/elevate", u"そのユーザーとして管理者特権で起動する", u"(UAC の確認が表示されます)", u" "},
     {u"/?, /help, -h", u"このヘルプを表示する"},
 };
 
@@ -41,19 +47,23 @@ constexpr Entry kExitCodes[] = {
 using Paragraph = std::initializer_list<std::u16string_view>;
 
 constexpr Paragraph kRules = {
-    u"オプション名の大文字と小文字は区別しません。プログラムの後ろの引数は、そのままプログラムに",
-    u"渡されます。名前だけのプログラムはシステム フォルダーと PATH から探し (現在のフォルダーは",
-    u"探しません)、拡張子がなければ .exe を補います。フォルダー付きのプログラムはそのまま使います。",
-    u"プログラムは、/ や - で始まらず、値を取るオプションの値でもない最初の引数です。QuenvixW は、",
-    u"現在のアカウントで起動するときも、この読み方で同じプログラムと引数を起動します。QuenvixW から",
-    u"起動されたときは /report ハンドル で渡されたパイプに結果を書き、メッセージ ボックスは出しません。",
+    u"オプション名の大文字と小文字は区別しません。プログラムの後ろの引数は、そのまま",
+    u"プログラムに渡されます。名前だけのプログラムはシステム フォルダーと PATH から",
+    u"探し (現在のフォルダーは探しません)、拡張子がなければ .exe を補います。",
+    u"フォルダー付きのプログラムはそのまま使います。",
+    u"プログラムは、/ や - で始まらず、値を取るオプションの値でもない最初の",
+    u"引数です。QuenvixW は、現在のアカウントで起動するときも、この読み方で",
+    u"同じプログラムと引数を起動します。QuenvixW から起動されたときは、",
+    u"/report ハンドル のパイプに結果を書き、メッセージ ボックスは出しません。",
 };
 
 constexpr Paragraph kBatchFiles = {
-    u"バッチ ファイル (.bat、.cmd) は、システム フォルダーの cmd.exe /d /e:ON /v:OFF /c で起動します。",
-    u"英数字と #$*+-./:?@\\_ だけの引数はそのまま、ほかは二重引用符で囲んで (中の \" は \"\" に) 渡すので、",
-    u"どの引数もバッチ ファイルには 1 つの %1～%9 として届き、% も ! も展開されず、& | < > ^ ( ) も",
-    u"コマンドになりません。改行か Ctrl+Z を含む引数は渡さずに終了します (終了コード 1)。",
+    u"バッチ ファイル (.bat、.cmd) は、システム フォルダーの",
+    u"cmd.exe /d /e:ON /v:OFF /c で起動します。英数字と #$*+-./:?@\\_ だけの引数は",
+    u"そのまま、ほかは二重引用符で囲んで (中の \" は \"\" に) 渡すので、どの引数も",
+    u"バッチ ファイルには 1 つの %1～%9 として届き、% も ! も展開されず、",
+    u"& | < > ^ ( ) もコマンドになりません。改行か Ctrl+Z を含む引数は渡さずに",
+    u"終了します (終了コード 1)。",
 };
 
 constexpr std::u16string_view kExamples[] = {
@@ -93,18 +103,23 @@ void AppendEntries(std::u16string& text, const Entry (&entries)[N], std::size_t 
         if (layout == HelpLayout::Columns) {
             text.append(u"  ").append(entry.name);
             text.append(column - ConsoleWidth(entry.name), u' ');
+            text.append(entry.meaning).append(kBreak);
+            if (!entry.more.empty()) text.append(2 + column, u' ').append(entry.more).append(kBreak);
         } else {
-            text.append(entry.name).append(u": ");
+            text.append(entry.name).append(u": ").append(entry.meaning);
+            if (!entry.more.empty()) text.append(entry.joint).append(entry.more);
+            text.append(kBreak);
         }
-        text.append(entry.meaning).append(kBreak);
     }
 }
 
 }  // namespace
 
 std::u16string QuenvixSynopsis() {
+    // Continued under "Quenvix", past "使い方: " (eight columns).
     std::u16string text(u"使い方: ");
-    text.append(kUsageLine).append(u"\r\n詳しくは Quenvix /? を参照してください。\r\n");
+    text.append(kUsageFirst).append(u"\r\n        ").append(kUsageRest);
+    text.append(u"\r\n詳しくは Quenvix /? を参照してください。\r\n");
     return text;
 }
 
@@ -112,7 +127,13 @@ std::u16string QuenvixHelpText(HelpLayout layout) {
     const std::u16string_view indent = layout == HelpLayout::Columns ? u"  " : u"";
     std::u16string text;
     text.append(u"Quenvix ").append(kVersionText).append(u": 別のユーザーとしてプログラムを起動します。\r\n\r\n");
-    text.append(u"使い方:\r\n").append(indent).append(kUsageLine).append(u"\r\n\r\n");
+    text.append(u"使い方:\r\n").append(indent).append(kUsageFirst);
+    if (layout == HelpLayout::Columns) {
+        text.append(u"\r\n          ");  // under "/user"
+    } else {
+        text.append(u" ");
+    }
+    text.append(kUsageRest).append(u"\r\n\r\n");
     AppendEntries(text, kOptions, 22, layout);
     // A message box is no taller than the screen: there, the rules and the examples are
     // left to the console's help, which the box names.

@@ -12,9 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "common/standard_input_password.h"
 #include "common/system_error_texts.h"
+#include "common/system_result.h"
 
 namespace quenvix {
 
@@ -37,27 +38,18 @@ struct LogonStart {
     bool hidden = false;  // STARTF_USESHOWWINDOW with SW_HIDE: a Quenvix that reports in boxes
 };
 
-struct WaitResult {
-    bool ended = false;
-    std::uint32_t exitCode = 0;    // when ended
-    std::uint32_t systemCode = 0;  // when not
-};
-
 class StartedProgram {
 public:
     virtual ~StartedProgram() = default;
-    virtual WaitResult WaitForExit() = 0;
-};
-
-struct LogonStartResult {
-    std::unique_ptr<StartedProgram> program;  // none: the logon or the start failed
-    std::uint32_t systemCode = 0;             // why, when it failed; 0 when the system gave no reason
+    // The program's exit code once it has ended.
+    virtual SystemResult<std::uint32_t> WaitForExit() = 0;
 };
 
 class LogonStarter {
 public:
     virtual ~LogonStarter() = default;
-    virtual LogonStartResult Start(const LogonStart& start, SecretText& commandLine) = 0;
+    // The started program, never none when done.
+    virtual SystemResult<std::unique_ptr<StartedProgram>> Start(const LogonStart& start, SecretText& commandLine) = 0;
 };
 
 class ProgramFinder {
@@ -72,6 +64,8 @@ public:
     virtual std::u16string SystemFolder() = 0;
     // The full path of Quenvix's own executable.
     virtual std::u16string OwnExecutable() = 0;
+    // True when `path` names an existing file (not a folder) this account can see.
+    virtual bool IsFile(std::u16string_view path) = 0;
 };
 
 enum class LineResult { Read, Cancelled, Ended, Failed };
@@ -136,20 +130,13 @@ struct ElevatedStart {
     std::u16string_view folder;
 };
 
-struct ElevationResult {
-    bool started = false;
-    std::unique_ptr<StartedProgram> program;  // when started and the system handed a process over
-    std::uint32_t systemCode = 0;             // why, when not started
-};
-
 // ShellExecuteExW with the verb "runas" on Windows.
 class Elevator {
 public:
     virtual ~Elevator() = default;
-    // True when `path` names an existing file (not a folder) this account can see.
-    virtual bool IsExistingFile(std::u16string_view path) = 0;
-    // Asks for elevation and starts; blocks while the consent prompt is up.
-    virtual ElevationResult StartElevated(const ElevatedStart& start) = 0;
+    // Asks for elevation and starts; blocks while the consent prompt is up. Done with no
+    // program when the system handed no process over.
+    virtual SystemResult<std::unique_ptr<StartedProgram>> StartElevated(const ElevatedStart& start) = 0;
 };
 
 struct QuenvixPorts {

@@ -8,6 +8,8 @@
 
 #include "cmdline/quenvix_switches.h"
 #include "cmdline/switch_name.h"
+#include "common/text.h"
+#include "quenvix/unknown_option_text.h"
 
 namespace quenvix {
 namespace {
@@ -55,6 +57,17 @@ constexpr bool EverySwitchHasItsEffect() {
 }
 static_assert(EverySwitchHasItsEffect());
 
+// The switches as the messages for an unknown one name them; the help's aliases left out.
+std::vector<OptionName> OptionNames() {
+    std::vector<OptionName> names;
+    for (const QuenvixSwitchRow& row : kQuenvixSwitches) {
+        // The help's aliases, and the dialog's own pipe, are not what a user meant.
+        if (row.id != QuenvixSwitch::Help && row.id != QuenvixSwitch::Report)
+            names.push_back({row.name, row.takesValue});
+    }
+    return names;
+}
+
 // Spaces, tabs and ideographic spaces only: no name or folder, though not empty.
 bool IsBlankOnly(std::u16string_view value) noexcept {
     return value.find_first_not_of(u" \t\u3000") == std::u16string_view::npos;
@@ -70,8 +83,6 @@ std::optional<std::uint32_t> ParseReportPipe(std::u16string_view value) noexcept
     if (number == 0 || number > 0xFFFFFFFFU) return std::nullopt;
     return static_cast<std::uint32_t>(number);
 }
-
-std::u16string Quoted(std::u16string_view text) { return u"\"" + std::u16string(text) + u"\""; }
 
 UsageError Problem(std::u16string text) { return UsageError{std::move(text)}; }
 
@@ -115,10 +126,7 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
         if (!LooksLikeQuenvixSwitch(token)) break;
         const QuenvixSwitchRow* row = FindQuenvixSwitch(token);
         if (row != nullptr && row->id == QuenvixSwitch::Help) return HelpRequest{};
-        if (row == nullptr) {
-            const std::u16string_view password = PasswordSwitchSpelling(token);
-            return Problem(u"不明なオプションです: " + std::u16string(password.empty() ? token : password));
-        }
+        if (row == nullptr) return Problem(UnknownOptionText(token, PasswordSwitchSpelling(token), OptionNames()));
         bool& already = seen[static_cast<std::size_t>(row->id)];
         if (already) return Problem(u"オプション " + std::u16string(token) + u" が 2 回指定されています。");
         already = true;
@@ -146,29 +154,29 @@ QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
     if (missingValue) return Problem(u"オプション " + *missingValue + u" の後に値がありません。");
     // The message repeats nothing of the command line, which holds a password here.
     if (request.password && request.passwordFromInput)
-        return Problem(u"/password と /passwordstdin は一緒には指定できません。どちらか一方にしてください。");
-    if (request.user.empty()) return Problem(u"ユーザー名がありません。/user でユーザー名を指定してください。");
+        return Problem(u"/password と /passwordstdin は同時には指定できません。どちらか一方だけを指定してください。");
+    if (request.user.empty()) return Problem(u"ユーザー名が指定されていません。/user でユーザー名を指定してください。");
     if (request.domain) {
         if (request.user.find_first_of(u"\\@") != std::u16string::npos)
-            return Problem(u"ユーザー名 " + Quoted(request.user) +
-                           u" にはドメインが含まれているので、/domain と一緒には指定できません。");
+            return Problem(u"ユーザー名" + CornerQuoted(request.user) +
+                           u"にはドメインが含まれているため、/domain と同時には指定できません。");
     } else if (!SplitUser(request)) {
-        return Problem(u"ユーザー名 " + Quoted(request.user) +
-                       u" の形が正しくありません。ユーザー名、ドメイン\\ユーザー名、ユーザー名@ドメイン"
-                       u" のいずれかで指定してください。");
+        return Problem(u"ユーザー名" + CornerQuoted(request.user) +
+                       u"の形式が正しくありません。「ユーザー名」「ドメイン\\ユーザー名」「ユーザー名@ドメイン」"
+                       u"のいずれかの形式で指定してください。");
     }
     // A network-only logon runs the program as the current user, and an elevated program
     // gets the environment Windows makes for it: neither can be what was asked for.
     if (request.elevate && request.networkOnly)
         return Problem(
-            u"/elevate と /netonly は一緒に指定できません。/netonly ではプログラムが現在のユーザーとして"
-            u"動くため、指定したユーザーとして昇格できません。");
+            u"/elevate と /netonly は同時には指定できません。/netonly ではプログラムが現在のユーザーとして"
+            u"動くため、指定したユーザーとして管理者特権で起動できません。");
     if (request.elevate && request.currentEnvironment)
         return Problem(
-            u"/elevate と /env は一緒に指定できません。昇格したプログラムには、Windows がそのユーザーの"
+            u"/elevate と /env は同時には指定できません。管理者特権で起動したプログラムには、Windows がそのユーザーの"
             u"環境変数を渡します。");
     if (i == arguments.size() || arguments[i].Empty())
-        return Problem(u"起動するプログラムがありません。オプションの後にプログラムを指定してください。");
+        return Problem(u"起動するプログラムが指定されていません。オプションの後にプログラムを指定してください。");
 
     request.program = arguments[i].View();
     for (++i; i < arguments.size(); ++i) request.programArguments.push_back(arguments[i]);

@@ -35,7 +35,7 @@ public:
 
     std::uint32_t Perform() {
         const std::optional<std::u16string> resolved = ResolveProgram();
-        if (!resolved) return kExitStartFailed;
+        if (!resolved) return exitCode_;
         const std::u16string folder =
             request_.workingFolder ? ports_.finder.FullPath(*request_.workingFolder) : ports_.finder.CurrentFolder();
         // With /elevate the user's program is Quenvix once more, which asks for elevation
@@ -51,7 +51,7 @@ public:
                 application, {*resolved, folder, request_.wait, std::move(request_.programArguments)});
         } else {
             auto composed = ComposeProgramCommand(request_.program, *resolved, ports_.finder.SystemFolder(),
-                                                  request_.programArguments);
+                                                  request_.programArguments, CommandLineForm::WithProgramName);
             if (const auto* refusal = std::get_if<BatchRefusal>(&composed))
                 return Fail(BatchRefusalText(*refusal, *resolved), kExitUsageError);
             application = std::move(std::get<ProgramCommand>(composed).application);
@@ -69,39 +69,51 @@ public:
                                folder,
                                request_.currentEnvironment ? EnvironmentSource::Current : EnvironmentSource::User,
                                request_.elevate};
-        LogonStartResult started = ports_.starter.Start(start, commandLine_);
+        SystemResult<std::unique_ptr<StartedProgram>> started = ports_.starter.Start(start, commandLine_);
         WipeSecrets();
-        if (!started.program) {
+        if (!started.IsDone()) {
             // A system text may hold an insert for the file ("%1 is not a valid ..."): what was started.
             const std::u16string_view file = request_.elevate ? std::u16string_view(application) : request_.program;
+            const std::uint32_t code = started.SystemCode();
             const std::u16string systemText =
-                started.systemCode == 0 ? std::u16string()
-                                        : FillSystemTextInserts(ports_.systemTexts.TextOf(started.systemCode), file);
+                code == 0 ? std::u16string() : FillSystemTextInserts(ports_.systemTexts.TextOf(code), file);
             std::optional<std::u16string> text;
-            if (request_.elevate) text = QuenvixNotReachableText(account, application, started.systemCode, systemText);
-            if (!text) text = StartFailureText({account, request_.program, folder}, started.systemCode, systemText);
-            return Fail(*text, kExitStartFailed, started.systemCode);
+            if (request_.elevate) text = QuenvixNotReachableText(account, application, code, systemText);
+            if (!text) text = LogonStartFailureText({account, request_.program, folder}, code, systemText);
+            return Fail(*text, kExitStartFailed, code);
         }
         ports_.reporter.ReportStarted();
         if (!request_.wait) return kExitStarted;
-        const WaitResult waited = started.program->WaitForExit();
-        if (!waited.ended)
+        const SystemResult<std::uint32_t> waited = started.Value()->WaitForExit();
+        if (!waited.IsDone())
             return Fail(
-                WaitFailureText(request_.program, waited.systemCode, ports_.systemTexts.TextOf(waited.systemCode)));
-        return waited.exitCode;
+                WaitFailureText(request_.program, waited.SystemCode(), ports_.systemTexts.TextOf(waited.SystemCode())));
+        return waited.Value();
     }
 
 private:
-    // A program with a folder is used as given, made full; a bare name is searched for
-    // where another account's program cannot have been planted.
+    // A program with a folder is used as given; a bare name is searched for where another
+    // account's program cannot have been planted. Either is made full and normal (no
+    // trailing dots or blanks), so that the batch-file test sees the name that starts.
     std::optional<std::u16string> ResolveProgram() {
-        if (NamesFolder(request_.program)) return ports_.finder.FullPath(request_.program);
-        const std::u16string fileName = WithDefaultExtension(request_.program);
-        std::optional<std::u16string> found = ports_.finder.FindOnSearchPath(fileName);
-        if (!found)
-            Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)),
-                 kExitStartFailed, system_error::kFileNotFound);
-        return found;
+        std::optional<std::u16string> path;
+        if (NamesFolder(request_.program)) {
+            path = request_.program;
+        } else {
+            const std::u16string fileName = WithDefaultExtension(request_.program);
+            path = ports_.finder.FindOnSearchPath(fileName);
+            if (!path) {
+                Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)),
+                     kExitStartFailed, system_error::kFileNotFound);
+                return std::nullopt;
+            }
+        }
+        std::u16string full = ports_.finder.FullPath(*path);
+        if (NamesStream(full)) {
+            Fail(StreamProgramText(request_.program), kExitUsageError);
+            return std::nullopt;
+        }
+        return full;
     }
 
     // The command line's password; else standard input's on /passwordstdin; else one
@@ -137,6 +149,7 @@ private:
                        std::uint32_t systemCode = 0) {
         WipeSecrets();
         ports_.reporter.ReportFailure(text, systemCode);
+        exitCode_ = exitCode;
         return exitCode;
     }
 
@@ -150,6 +163,7 @@ private:
     QuenvixPorts ports_;
     SecretText password_;
     SecretText commandLine_;
+    std::uint32_t exitCode_ = kExitStartFailed;  // of the last failure
 };
 
 QuenvixPorts WithReporter(const QuenvixPorts& ports, Reporter& reporter) {

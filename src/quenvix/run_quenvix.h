@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "quenvix/quenvix_ports.h"
 
 namespace quenvix {

@@ -51,13 +51,15 @@ void ParseLaunchRequest(std::u16string commandLine, LaunchRequest& request) {
             if (hasNext) AppendOption(request.options, token);
             continue;
         }
-        // A value is the next token unless that is a switch itself. A known switch may
-        // take the last token as its value, which still becomes the program; a switch
-        // handed on never takes the program along, or Quenvix would get it twice.
+        // A value is the next token unless that is a switch itself. A last token taken
+        // as a value is no program as well: a forgotten program would otherwise make the
+        // password (or the user name) the program, shown and handed on. A switch handed
+        // on never takes the program along, or Quenvix would get it twice.
         const bool nextIsValue = hasNext && !IsSwitch(tokens[i + 1]);
         if (std::u16string* field = FieldOf(RecogniseSwitch(token), request)) {
             if (!hasNext) continue;
             *field = nextIsValue ? tokens[i + 1] : std::u16string();
+            if (nextIsValue && i + 1 == last) return;
             if (nextIsValue) ++i;
         } else {
             AppendOption(request.options, token);

@@ -10,7 +10,9 @@ struct LaunchRequest {
     std::u16string password;
     std::u16string domain;
     std::u16string options;  // empty, or pieces each preceded by one space
-    std::u16string program;  // the last token; empty when the command line holds none
+    // The last token; empty when the command line holds none, or when a known switch took
+    // it as its value (then it names no program).
+    std::u16string program;
 };
 
 // Parses `commandLine` (everything after the program's own path) into `request`.

@@ -7,6 +7,7 @@
 #include "common/standard_input_password.h"
 #include "common/system_error.h"
 #include "common/text.h"
+#include "quenvixw/direct_start_program.h"
 #include "quenvixw/launch_command.h"
 #include "quenvixw/ok_button_tip.h"
 #include "quenvixw/quenvix_outcome.h"
@@ -83,7 +84,13 @@ void RunAsForm::PerformLaunch() {
 
 bool RunAsForm::StartDirectly(const LaunchPlan& plan) {
     if (plan.file.lookup == ProgramLookup::NotFound) {
-        ShowStartFailure(StartTarget::Program, {false, system_error::kFileNotFound});
+        // Said with the file looked for: the system's own text would not say where.
+        const std::u16string reason =
+            plan.file.path.empty()
+                ? StartFailureReason(StartTarget::Program, request_.program, system_error::kFileNotFound,
+                                     systemTexts_.TextOf(system_error::kFileNotFound))
+                : DirectStartNotFoundReason(plan.file.path);
+        host_.ShowMessage(StartFailureText(StartTarget::Program, request_.program, reason), MessageStyle::Error);
         return false;
     }
     SecretText commandLine(DirectCommandLine(plan.handedOn));

@@ -10,8 +10,7 @@
 
 #include "common/program_search.h"
 #include "common/quenvix_report.h"
-#include "common/secret_bytes.h"
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "common/system_error_texts.h"
 
 namespace quenvix {

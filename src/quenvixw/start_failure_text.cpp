@@ -28,10 +28,18 @@ std::u16string StartFailureReason(StartTarget target, std::u16string_view progra
     return reason;
 }
 
+std::u16string DirectStartNotFoundReason(std::u16string_view fileName) {
+    std::u16string text(u"「");
+    text.append(fileName).append(u"」がシステム フォルダー、Windows フォルダー、PATH、現在のフォルダーのどこにも");
+    text.append(u"見つかりません。\r\nプログラム名を確認するか、C:\\…\\").append(fileName);
+    text.append(u" のようにフォルダー付きで指定してください。");
+    return text;
+}
+
 std::u16string CommandLineTooLongReason() {
-    // The limit as Windows documents it: with the terminating NUL.
-    std::u16string text(u"コマンドラインが長すぎます。Windows が受け付けるのは ");
-    text.append(GroupedNumberText(kMaxProcessCommandLine + 1)).append(u" 文字 (終端の NUL を含む) までです。");
+    // The limit as Windows documents it, the terminating NUL counted.
+    std::u16string text(u"コマンドラインが長すぎます。Windows で使えるコマンドラインは ");
+    text.append(GroupedNumberText(kMaxProcessCommandLine + 1)).append(u" 文字までです。");
     return text;
 }
 

@@ -19,6 +19,10 @@ std::u16string StartFailureText(StartTarget target, std::u16string_view program,
 std::u16string StartFailureReason(StartTarget target, std::u16string_view program, std::uint32_t systemCode,
                                   std::u16string_view systemText);
 
+// The reason given when a direct start found `fileName`, a name without a folder, in none
+// of the folders it searches; the system's own text would not say where it looked.
+std::u16string DirectStartNotFoundReason(std::u16string_view fileName);
+
 // The reason given for a command line longer than kMaxProcessCommandLine. The system's
 // own text for that case speaks of a file name, which would mislead.
 std::u16string CommandLineTooLongReason();

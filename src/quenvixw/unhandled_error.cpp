@@ -24,7 +24,7 @@ std::u16string UnexpectedErrorText(const std::exception& error) {
         message.append(systemError->Description())
             .append(u"\r\n(")
             .append(Utf8ToUtf16(systemError->Operation()))
-            .append(u", エラー ")
+            .append(u", エラー コード ")
             .append(NumberText(systemError->Code()))
             .append(u")");
     } else {

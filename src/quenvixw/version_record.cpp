@@ -112,4 +112,12 @@ bool IsQuenvixVersionRecord(std::span<const std::byte> record) {
     return VersionRecordString(record, u"ProductName") == std::optional<std::u16string>(u"Quenvix");
 }
 
+bool VersionRecordLiesInView(std::uintptr_t viewStart, std::size_t viewSize, std::uintptr_t data,
+                             std::size_t size) noexcept {
+    if (size == 0 || size > kMaxVersionRecordSize || data < viewStart) return false;
+    // Subtractions only: no sum of the file's numbers can wrap around.
+    const std::uintptr_t offset = data - viewStart;
+    return offset <= viewSize && size <= viewSize - offset;
+}
+
 }  // namespace quenvix

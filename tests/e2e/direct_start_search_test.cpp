@@ -63,11 +63,13 @@ TEST_P(DirectStartSearch, RunsTheCopyTheSafeOrderFindsAndNeverTheOneBesideTheDia
     if (!expected) {
         const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog.Process().Id());
         ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW appeared";
-        // The start failure's own message with the system's reason after it.
-        const std::wstring heading =
-            std::wstring(L"次のプログラムを起動できませんでした:\r\n") + kProgram + L"\r\n\r\n";
-        const std::wstring text = box->Text();
-        EXPECT_TRUE(text.starts_with(heading) && text.size() > heading.size()) << Narrow(text);
+        // The start failure's own message, then where the file was looked for.
+        const std::wstring expectedText =
+            std::wstring(L"次のプログラムを起動できませんでした:\r\n") + kProgram + L"\r\n\r\n「" + kProgramFile +
+            L"」がシステム フォルダー、Windows フォルダー、PATH、現在のフォルダーのどこにも"
+            L"見つかりません。\r\nプログラム名を確認するか、C:\\…\\" +
+            kProgramFile + L" のようにフォルダー付きで指定してください。";
+        EXPECT_EQ(box->Text(), expectedText) << Narrow(box->Text());
         box->ClickButton(IDOK);
         // The dialog stays for another try, until it is cancelled.
         ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.Window()) != FALSE; }));

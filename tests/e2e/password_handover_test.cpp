@@ -10,6 +10,7 @@
 #include "driver/text_for_messages.h"
 #include "launch_sandbox.h"
 #include "quenvixw/win32/control_ids.h"
+#include "tests/tools/version_resource_patch.h"
 
 namespace quenvix::e2e {
 namespace {
@@ -74,6 +75,25 @@ TEST_F(PasswordHandOver, AnyOtherQuenvixGetsThePasswordOnItsCommandLineExactlyAs
     EXPECT_EQ(arguments, (std::vector<std::wstring>{L"Quenvix", L"/user", L"bob", L"/password", kPassword, L"/domain",
                                                     L"LAB", sandbox_.ProgramPath()}));
     EXPECT_FALSE(start.input.has_value());
+}
+
+// A Quenvix.exe whose resource table puts its version record outside the file: OK neither
+// crashes nor trusts it, and hands over as to any other Quenvix.
+TEST_F(PasswordHandOver, AQuenvixThatLiesAboutItsVersionRecordIsAnyOther) {
+    sandbox_.InstallOwnStandInBesideQuenvixW();
+    std::vector<char> file = test::ReadWholeFile(sandbox_.QuenvixPath());
+    const auto entry = test::FindVersionResourceEntry(file);
+    ASSERT_TRUE(entry.has_value());
+    test::RewriteVersionResourceEntry(file, *entry, entry->address, entry->imageSize - entry->address + 16);
+    test::WriteWholeFile(sandbox_.QuenvixPath(), file);
+
+    const recorder::Record start = StartWithTypedPassword();
+    std::vector<std::wstring> arguments;
+    for (const auto& argument : start.arguments) arguments.push_back(Wide(argument));
+    EXPECT_EQ(arguments, (std::vector<std::wstring>{L"Quenvix", L"/user", L"bob", L"/password", kPassword, L"/domain",
+                                                    L"LAB", sandbox_.ProgramPath()}));
+    EXPECT_EQ(Wide(start.commandLine).find(L"/passwordstdin"), std::wstring::npos);
+    EXPECT_TRUE(!start.input.has_value() || start.input->empty()) << "the password went to standard input";
 }
 
 }  // namespace

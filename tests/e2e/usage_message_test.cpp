@@ -55,12 +55,13 @@ TEST_P(UsageMessage, ShowsUsageWithInformationIconAndOkThenEnds) {
     EXPECT_EQ(process.StartedProcessCount(), 1u) << "QuenvixW.exe started another process";
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLinesWithoutProgram, UsageMessage,
-                         testing::Values(CommandLineCase{"Empty", L""}, CommandLineCase{"OnlySpaces", L"   "},
-                                         CommandLineCase{"SpacesAndTab", L" \t "},
-                                         CommandLineCase{"QuestionMark", L"/?"},
-                                         CommandLineCase{"QuestionMarkAfterUser", L"/user bob /?"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CommandLinesWithoutProgram, UsageMessage,
+    testing::Values(CommandLineCase{"Empty", L""}, CommandLineCase{"OnlySpaces", L"   "},
+                    CommandLineCase{"SpacesAndTab", L" \t "}, CommandLineCase{"QuestionMark", L"/?"},
+                    CommandLineCase{"QuestionMarkAfterUser", L"/user bob /?"},
+                    CommandLineCase{"PasswordInLastPlace", L"/user bob /domain LAB /password S3cretPW"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace quenvix::e2e

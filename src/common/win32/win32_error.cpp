@@ -77,7 +77,7 @@ std::u16string SystemErrorText(std::uint32_t code) {
     std::u16string text = FormatSystemMessage(code, MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN));
     if (text.empty()) text = JapaneseTextOf(code);
     if (text.empty()) text = FormatSystemMessage(code, 0);
-    if (text.empty()) text = u"エラー " + NumberText(code);
+    if (text.empty()) text = u"エラー コード " + NumberText(code);
     return text;
 }
 

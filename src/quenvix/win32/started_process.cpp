@@ -2,16 +2,11 @@
 
 namespace quenvix {
 
-WaitResult StartedProcess::WaitForExit() {
-    WaitResult result;
+SystemResult<std::uint32_t> StartedProcess::WaitForExit() {
     DWORD code = 0;
-    if (WaitForSingleObject(process_.Get(), INFINITE) != WAIT_OBJECT_0 || !GetExitCodeProcess(process_.Get(), &code)) {
-        result.systemCode = GetLastError();
-        return result;
-    }
-    result.ended = true;
-    result.exitCode = code;
-    return result;
+    if (WaitForSingleObject(process_.Get(), INFINITE) != WAIT_OBJECT_0 || !GetExitCodeProcess(process_.Get(), &code))
+        return SystemFailure{GetLastError()};
+    return std::uint32_t{code};
 }
 
 }  // namespace quenvix

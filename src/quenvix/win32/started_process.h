@@ -9,7 +9,7 @@ class StartedProcess final : public StartedProgram {
 public:
     // Takes `process` over; it is closed with this object.
     explicit StartedProcess(HANDLE process) noexcept : process_(process) {}
-    WaitResult WaitForExit() override;
+    SystemResult<std::uint32_t> WaitForExit() override;
 
 private:
     UniqueHandle process_;

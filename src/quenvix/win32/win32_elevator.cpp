@@ -42,32 +42,19 @@ private:
 
 }  // namespace
 
-bool Win32Elevator::IsExistingFile(std::u16string_view path) {
-    const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-ElevationResult Win32Elevator::StartElevated(const ElevatedStart& start) {
-    ElevationResult result;
+SystemResult<std::unique_ptr<StartedProgram>> Win32Elevator::StartElevated(const ElevatedStart& start) {
     if (!shell_) shell_ = LoadSystemLibrary(L"shell32.dll");
     const auto execute = shell_ ? LibraryFunction<ShellExecuteExFunction>(shell_.Get(), "ShellExecuteExW") : nullptr;
-    if (execute == nullptr) {
-        result.systemCode = GetLastError();
-        return result;
-    }
+    if (execute == nullptr) return SystemFailure{GetLastError()};
     const ComApartment apartment;
     const std::wstring file = ToWide(start.file);
     const std::wstring folder = ToWide(start.folder);
     SHELLEXECUTEINFOW info = ElevationExecuteInfo(
         file.c_str(), start.parameters.Empty() ? nullptr : AsWide(start.parameters.CStr()), folder.c_str());
     SetLastError(ERROR_SUCCESS);
-    if (!execute(&info)) {
-        result.systemCode = GetLastError();
-        return result;
-    }
-    result.started = true;
-    if (info.hProcess != nullptr) result.program = std::make_unique<StartedProcess>(info.hProcess);
-    return result;
+    if (!execute(&info)) return SystemFailure{GetLastError()};
+    if (info.hProcess == nullptr) return std::unique_ptr<StartedProgram>();
+    return std::unique_ptr<StartedProgram>(std::make_unique<StartedProcess>(info.hProcess));
 }
 
 }  // namespace quenvix

@@ -10,8 +10,7 @@ namespace quenvix {
 
 class Win32Elevator final : public Elevator {
 public:
-    bool IsExistingFile(std::u16string_view path) override;
-    ElevationResult StartElevated(const ElevatedStart& start) override;
+    SystemResult<std::unique_ptr<StartedProgram>> StartElevated(const ElevatedStart& start) override;
 
 private:
     // Kept until this object ends: the shell may still run code of its own after the call.

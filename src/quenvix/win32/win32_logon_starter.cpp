@@ -33,7 +33,8 @@ private:
 
 }  // namespace
 
-LogonStartResult Win32LogonStarter::Start(const LogonStart& start, SecretText& commandLine) {
+SystemResult<std::unique_ptr<StartedProgram>> Win32LogonStarter::Start(const LogonStart& start,
+                                                                       SecretText& commandLine) {
     const std::wstring user = ToWide(start.user);
     const std::wstring domain = start.domain ? ToWide(*start.domain) : std::wstring();
     const std::wstring application = ToWide(start.application);
@@ -54,14 +55,9 @@ LogonStartResult Win32LogonStarter::Start(const LogonStart& start, SecretText& c
         user.c_str(), start.domain ? domain.c_str() : nullptr, AsWide(start.password.CStr()), start.logonFlags,
         application.c_str(), AsWide(commandLine.Data()), creationFlags, environment ? environment->Get() : nullptr,
         folder.empty() ? nullptr : folder.c_str(), &startup, &started);
-    LogonStartResult result;
-    if (!ok) {
-        result.systemCode = GetLastError();
-        return result;
-    }
+    if (!ok) return SystemFailure{GetLastError()};
     UniqueHandle thread(started.hThread);
-    result.program = std::make_unique<StartedProcess>(started.hProcess);
-    return result;
+    return std::unique_ptr<StartedProgram>(std::make_unique<StartedProcess>(started.hProcess));
 }
 
 }  // namespace quenvix

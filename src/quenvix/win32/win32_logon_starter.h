@@ -6,7 +6,7 @@ namespace quenvix {
 
 class Win32LogonStarter final : public LogonStarter {
 public:
-    LogonStartResult Start(const LogonStart& start, SecretText& commandLine) override;
+    SystemResult<std::unique_ptr<StartedProgram>> Start(const LogonStart& start, SecretText& commandLine) override;
 };
 
 }  // namespace quenvix

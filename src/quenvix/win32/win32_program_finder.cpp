@@ -36,4 +36,6 @@ std::u16string Win32ProgramFinder::SystemFolder() {
 
 std::u16string Win32ProgramFinder::OwnExecutable() { return ToU16(ModuleFileName()); }
 
+bool Win32ProgramFinder::IsFile(std::u16string_view path) { return Win32SearchFileSystem().IsFile(path); }
+
 }  // namespace quenvix

@@ -11,6 +11,7 @@ public:
     std::u16string CurrentFolder() override;
     std::u16string SystemFolder() override;
     std::u16string OwnExecutable() override;
+    bool IsFile(std::u16string_view path) override;
 };
 
 }  // namespace quenvix

@@ -9,7 +9,8 @@
 namespace quenvix {
 
 // The raw VS_VERSIONINFO resource of the file at `path` (a full path); empty when the file
-// cannot be mapped or has none.
+// cannot be mapped, has none, or its resource table puts it, wholly or in part, outside
+// the mapped file.
 std::vector<std::byte> ReadVersionRecord(const std::wstring& path);
 
 // True when the file at `path` is this project's Quenvix.exe by its version record.

@@ -47,6 +47,20 @@ std::vector<std::u16string> ProbesFor(const Order& order, const FakeFileSystem& 
     return files.probed;
 }
 
+TEST(ProgramName, OnlyAColonAfterTheDriveLetterNamesNoStream) {
+    const struct {
+        std::u16string_view path;
+        bool stream;
+    } cases[] = {
+        {u"C:\\x\\u.cmd", false},         {u"\\\\srv\\share\\u.cmd", false},  {u"\\\\?\\C:\\x\\u.cmd", false},
+        {u"\\\\.\\C:\\x\\u.cmd", false},  {u"C:\\x\\u.cmd::$DATA", true},     {u"C:\\cur\\u.cmd:x", true},
+        {u"\\\\?\\C:\\x\\u.cmd:s", true}, {u"\\\\srv\\share\\u.cmd:s", true}, {u"C:", false},
+        {u"C:\\a:b\\u.cmd", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesStream(c.path), c.stream) << testing::PrintToString(std::u16string(c.path));
+}
+
 TEST(ProgramSearch, EachOrderProbesItsFoldersInTurnAndSkipsRelativeAndUnknownOnes) {
     FakeFileSystem files;
     files.pathVariable = u"C:\\Tools;bin;.\\more;\"C:\\Quoted Dir\";;\\\\server\\share\\;D:x;D:\\Last";

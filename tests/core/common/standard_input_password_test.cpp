@@ -75,6 +75,13 @@ TEST(StandardInputPassword, ScriptsInputLosesOneLineEndAndFallsBackToTheCodePage
         {"\xC0\xAF", u"\u00C0\u00AF", true},                      // overlong: no UTF-8
         {"\xF4\x90\x80\x80", u"\u00F4\u0090\u0080\u0080", true},  // past U+10FFFF
         {"\xE5\xAF", u"\u00E5\u00AF", true},                      // cut short
+        // One byte-order mark at the start, as an editor saves a file, is no part of it.
+        {"\xEF\xBB\xBF"
+         "abc\r\n",
+         u"abc", false},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF\r\n", u"\uFEFF", false},
+        {"a\xEF\xBB\xBF", u"a\uFEFF", false},
+        {"\xEF\xBB\xBF\xE9t\xE9", u"\u00E9t\u00E9", true},
     };
     for (const Case& c : cases) {
         FakeCodePage codePage;
@@ -82,6 +89,18 @@ TEST(StandardInputPassword, ScriptsInputLosesOneLineEndAndFallsBackToTheCodePage
         ASSERT_TRUE(DecodePasswordInput(c.bytes, codePage, read)) << c.bytes;
         EXPECT_TRUE(read == c.password) << c.bytes;
         EXPECT_EQ(!codePage.asked.empty(), c.viaCodePage) << c.bytes;
+    }
+}
+
+// The logon call would end the password at a NUL, and log on with what stands before it.
+TEST(StandardInputPassword, ANulAnywhereIsNoText) {
+    using namespace std::string_literals;
+    for (const std::string& bytes : {"ab\0cd\r\n"s, "\0secret"s, "secret\0"s, "\0"s, "\r\n\0"s, "\xE9\0\xE9"s}) {
+        FakeCodePage codePage;
+        SecretText read(u"left over");
+        EXPECT_FALSE(DecodePasswordInput(bytes, codePage, read)) << bytes.size() << " bytes";
+        EXPECT_TRUE(read.Empty());
+        EXPECT_TRUE(codePage.asked.empty()) << "bytes with a NUL were offered to the code page";
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(ElevationStageRun, FailedBatchFileIsNamedInTheFailureNotCmd) {
     texts_.texts[193] = u"%1 is not a valid application.";
     EXPECT_EQ(Run(u"Q.exe /elevation-stage /wait C:\\x\\tool.cmd C:\\cur"), kExitStartFailed);
     const std::u16string error = TheError();
-    EXPECT_TRUE(Contains(error, u"プログラム「C:\\x\\tool.cmd」は管理者として起動できません。"))
+    EXPECT_TRUE(Contains(error, u"プログラム「C:\\x\\tool.cmd」は管理者特権で起動できません。"))
         << testing::PrintToString(error);
     EXPECT_TRUE(Contains(error, u"C:\\x\\tool.cmd is not a valid application.")) << testing::PrintToString(error);
     EXPECT_FALSE(Contains(error, u"cmd.exe"));
@@ -104,19 +104,19 @@ TEST_F(ElevationStageRun, WaitWithoutAProcessToWaitForIsReported) {
 }
 
 TEST_F(ElevationStageRun, ProgramThatIsNotThereIsReportedAndNotElevated) {
-    elevator_.missingFiles.insert(u"C:\\x\\gone.exe");
+    finder_.missingFiles.insert(u"C:\\x\\gone.exe");
     EXPECT_EQ(Run(u"Q.exe /elevation-stage /wait C:\\x\\gone.exe C:\\cur"), kExitStartFailed);
     EXPECT_TRUE(elevator_.starts.empty());
     const std::u16string error = TheError();
     EXPECT_TRUE(Contains(error, u"プログラム「C:\\x\\gone.exe」が見つかりません。"));
-    EXPECT_TRUE(Contains(error, u"(エラー 2)"));
+    EXPECT_TRUE(Contains(error, u"(エラー コード 2)"));
 }
 
 TEST_F(ElevationStageRun, ValuesTheFirstStageWouldNotWriteStartNothing) {
     EXPECT_EQ(Run(u"Q.exe /elevation-stage /wait C:\\x\\notes.txt C:\\cur"), kExitUsageError);
     EXPECT_TRUE(elevator_.starts.empty());
     const std::u16string error = TheError();
-    EXPECT_TRUE(Contains(error, u"/elevate の Quenvix に渡された値が正しくないため、何も起動していません。"));
+    EXPECT_TRUE(Contains(error, u"/elevate で起動した Quenvix に渡された値が正しくないため、何も起動しませんでした。"));
     EXPECT_TRUE(Contains(error, u".exe、.com、.bat、.cmd"));
 }
 
@@ -143,18 +143,19 @@ TEST_P(ElevationStageFailures, EndWithTwoAndAreReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ElevationStageFailures,
-    testing::Values(ElevationFailureCase{"Declined",
-                                         1223,
-                                         {u"プログラム「C:\\x\\y.exe」の管理者への昇格が取り消されました。",
-                                          u"「はい」", u"system text 1223 (エラー 1223)"}},
-                    ElevationFailureCase{"NotFound", 2, {u"が見つかりません。", u"(エラー 2)"}},
-                    ElevationFailureCase{"NotAProgram", 193, {u"は管理者として起動できません。", u"(エラー 193)"}},
-                    ElevationFailureCase{"NoRunasVerb", 1155, {u"は管理者として起動できません。", u"(エラー 1155)"}},
-                    ElevationFailureCase{"AnyOther",
-                                         5,
-                                         {u"プログラム「C:\\x\\y.exe」を管理者として起動できませんでした。",
-                                          u"system text 5 (エラー 5)"}},
-                    ElevationFailureCase{"NoReasonGiven", 0, {u"を管理者として起動できませんでした。", u"(エラー 0)"}}),
+    testing::Values(
+        ElevationFailureCase{"Declined",
+                             1223,
+                             {u"プログラム「C:\\x\\y.exe」の管理者特権での起動が取り消されました。", u"「はい」",
+                              u"system text 1223 (エラー コード 1223)"}},
+        ElevationFailureCase{"NotFound", 2, {u"が見つかりません。", u"(エラー コード 2)"}},
+        ElevationFailureCase{"NotAProgram", 193, {u"は管理者特権で起動できません。", u"(エラー コード 193)"}},
+        ElevationFailureCase{"NoRunasVerb", 1155, {u"は管理者特権で起動できません。", u"(エラー コード 1155)"}},
+        ElevationFailureCase{
+            "AnyOther",
+            5,
+            {u"プログラム「C:\\x\\y.exe」を管理者特権で起動できませんでした。", u"system text 5 (エラー コード 5)"}},
+        ElevationFailureCase{"NoReasonGiven", 0, {u"を管理者特権で起動できませんでした。", u"(エラー コード 0)"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -66,6 +66,12 @@ TEST(InputPassword, ConsoleFailureAndNoTextGiveNoPassword) {
     read = ReadPasswordFromInput(noText);
     EXPECT_EQ(read.outcome, InputPasswordOutcome::NotText);
     EXPECT_TRUE(read.password.Empty());
+
+    FakePasswordInput withNul;
+    withNul.bytes = std::string("ab\0cd\r\n", 7);
+    read = ReadPasswordFromInput(withNul);
+    EXPECT_EQ(read.outcome, InputPasswordOutcome::HoldsNul);
+    EXPECT_TRUE(read.password.Empty());
 }
 
 }  // namespace

@@ -15,35 +15,14 @@
 
 #include "../common/fake_system_texts.h"
 #include "cmdline/windows_arguments.h"
+#include "common/utf8.h"
 #include "quenvix/quenvix_ports.h"
 #include "quenvix/run_quenvix.h"
 
 namespace quenvix::test {
 
-inline std::string Utf8(std::u16string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::uint32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size())
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
+// Text for a log line or a failure message.
+inline std::string Utf8(std::u16string_view text) { return Utf16ToUtf8(text); }
 
 // A console whose echo state the test can see; every call is logged.
 class FakeConsole : public PasswordConsole {
@@ -117,7 +96,7 @@ public:
         return zeros(passwordUnits_) && zeros(commandLineUnits_);
     }
 
-    LogonStartResult Start(const LogonStart& start, SecretText& commandLine) override {
+    SystemResult<std::unique_ptr<StartedProgram>> Start(const LogonStart& start, SecretText& commandLine) override {
         starts.push_back({std::u16string(start.user),
                           start.domain ? std::optional<std::u16string>(std::u16string(*start.domain)) : std::nullopt,
                           std::u16string(start.password.View()), start.logonFlags, std::u16string(start.application),
@@ -127,27 +106,20 @@ public:
         commandLine_ = &commandLine;
         passwordUnits_ = std::u16string_view(start.password.CStr(), start.password.Size());
         commandLineUnits_ = std::u16string_view(commandLine.CStr(), commandLine.Size());
-        LogonStartResult result;
-        if (!succeeds) {
-            result.systemCode = failureCode;
-            return result;
-        }
-        result.program = std::make_unique<Program>(*this);
-        return result;
+        if (!succeeds) return SystemFailure{failureCode};
+        return std::unique_ptr<StartedProgram>(std::make_unique<Program>(*this));
     }
 
 private:
     class Program : public StartedProgram {
     public:
         explicit Program(FakeLogonStarter& starter) : starter_(starter) {}
-        WaitResult WaitForExit() override {
+        SystemResult<std::uint32_t> WaitForExit() override {
             starter_.secretsWipedBeforeWait = starter_.password_->Empty() && starter_.commandLine_->Empty();
-            WaitResult result;
-            result.ended = !starter_.waitFails;
-            result.exitCode =
+            const std::uint32_t played =
                 starter_.runWhenWaited ? starter_.runWhenWaited(starter_.starts.back()) : starter_.exitCode;
-            result.systemCode = starter_.waitFails ? 6 : 0;
-            return result;
+            if (starter_.waitFails) return SystemFailure{6};
+            return played;
         }
 
     private:
@@ -167,6 +139,7 @@ public:
                                                           {u"cmd.exe", u"C:\\Windows\\system32\\cmd.exe"},
                                                           {u"tool.cmd", u"C:\\Tools\\tool.cmd"}};
     std::vector<std::u16string> searched;
+    std::set<std::u16string> missingFiles;  // every other file is there
 
     std::optional<std::u16string> FindOnSearchPath(std::u16string_view fileName) override {
         searched.emplace_back(fileName);
@@ -174,13 +147,17 @@ public:
         if (found == onSearchPath.end()) return std::nullopt;
         return found->second;
     }
+    // Like GetFullPathNameW, also in dropping the dots and blanks that end the name.
     std::u16string FullPath(std::u16string_view path) override {
-        if (path.size() >= 2 && (path[1] == u':' || path.starts_with(u"\\\\"))) return std::u16string(path);
-        return u"C:\\cur\\" + std::u16string(path);
+        std::u16string full(path);
+        if (!(path.size() >= 2 && (path[1] == u':' || path.starts_with(u"\\\\")))) full = u"C:\\cur\\" + full;
+        while (full.ends_with(u'.') || full.ends_with(u' ')) full.pop_back();
+        return full;
     }
     std::u16string CurrentFolder() override { return u"C:\\cur"; }
     std::u16string SystemFolder() override { return u"C:\\Windows\\system32"; }
     std::u16string OwnExecutable() override { return u"C:\\Program Files\\Quenvix\\Quenvix.exe"; }
+    bool IsFile(std::u16string_view path) override { return missingFiles.count(std::u16string(path)) == 0; }
 };
 
 // Standard input holding `bytes`, handed out `chunk` bytes a read. Its code page is
@@ -273,7 +250,6 @@ struct RecordedElevation {
 
 class FakeElevator : public Elevator {
 public:
-    std::set<std::u16string> missingFiles;
     bool succeeds = true;
     std::uint32_t failureCode = 0;  // when it does not
     bool handsOverProcess = true;
@@ -281,28 +257,21 @@ public:
     std::vector<RecordedElevation> starts;
     int waits = 0;
 
-    bool IsExistingFile(std::u16string_view path) override { return missingFiles.count(std::u16string(path)) == 0; }
-
-    ElevationResult StartElevated(const ElevatedStart& start) override {
+    SystemResult<std::unique_ptr<StartedProgram>> StartElevated(const ElevatedStart& start) override {
         starts.push_back(
             {std::u16string(start.file), std::u16string(start.parameters.View()), std::u16string(start.folder)});
-        ElevationResult result;
-        if (!succeeds) {
-            result.systemCode = failureCode;
-            return result;
-        }
-        result.started = true;
-        if (handsOverProcess) result.program = std::make_unique<Program>(*this);
-        return result;
+        if (!succeeds) return SystemFailure{failureCode};
+        if (!handsOverProcess) return std::unique_ptr<StartedProgram>();
+        return std::unique_ptr<StartedProgram>(std::make_unique<Program>(*this));
     }
 
 private:
     class Program : public StartedProgram {
     public:
         explicit Program(FakeElevator& elevator) : elevator_(elevator) {}
-        WaitResult WaitForExit() override {
+        SystemResult<std::uint32_t> WaitForExit() override {
             ++elevator_.waits;
-            return {true, elevator_.exitCode, 0};
+            return elevator_.exitCode;
         }
 
     private:

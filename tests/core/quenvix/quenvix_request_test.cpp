@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, QuenvixUsageErrors,
     testing::Values(
         ErrorCase{"UnknownSwitch", u"Quenvix /user bob /x 1 notepad", u"不明なオプションです: /x"},
-        ErrorCase{"DashTypo", u"Quenvix /user bob -noprofile notepad", u"不明なオプションです: -noprofile"},
-        ErrorCase{"SwitchWithColon", u"Quenvix /user:bob notepad", u"不明なオプションです: /user:bob"},
+        ErrorCase{"SwitchWithColon", u"Quenvix /user:bob notepad",
+                  u"オプション「/user」の値は、「:」ではなく空白で区切って指定してください (例: /user bob)。"},
         ErrorCase{"UserWithoutValue", u"Quenvix /user", u"オプション /user の後に値がありません。"},
         ErrorCase{"PasswordWithoutValue", u"Quenvix /user bob /PASSWORD",
                   u"オプション /PASSWORD の後に値がありません。"},
@@ -211,35 +211,77 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"IdeographicSpaceFolder", u"Quenvix /user bob /dir \"\u3000\" notepad",
                   u"オプション /dir の値が空です。"},
         ErrorCase{"EmptyDomain", u"Quenvix /user bob /domain \"\" notepad", u"オプション /domain の値が空です。"},
-        ErrorCase{"MissingUser", u"Quenvix notepad", u"ユーザー名がありません。"},
-        ErrorCase{"MissingUserWithOptions", u"Quenvix /wait /password pw notepad", u"ユーザー名がありません。"},
-        ErrorCase{"MissingProgram", u"Quenvix /user bob", u"起動するプログラムがありません。"},
-        ErrorCase{"EmptyProgram", u"Quenvix /user bob \"\" x", u"起動するプログラムがありません。"},
+        ErrorCase{"MissingUser", u"Quenvix notepad",
+                  u"ユーザー名が指定されていません。/user でユーザー名を指定してください。"},
+        ErrorCase{"MissingUserWithOptions", u"Quenvix /wait /password pw notepad", u"ユーザー名が指定されていません。"},
+        ErrorCase{"MissingProgram", u"Quenvix /user bob",
+                  u"起動するプログラムが指定されていません。オプションの後にプログラムを指定してください。"},
+        ErrorCase{"EmptyProgram", u"Quenvix /user bob \"\" x", u"起動するプログラムが指定されていません。"},
         ErrorCase{"RepeatedSwitch", u"Quenvix /user bob /wait /WAIT notepad", u"/WAIT が 2 回指定されています。"},
         ErrorCase{"RepeatedUser", u"Quenvix /user bob /user alice notepad", u"/user が 2 回指定されています。"},
-        ErrorCase{"DomainTwice", u"Quenvix /user LAB\\bob /domain LAB notepad", u"/domain と一緒には指定できません"},
-        ErrorCase{"UpnAndDomain", u"Quenvix /user bob@lab /domain LAB notepad", u"/domain と一緒には指定できません"},
-        ErrorCase{"EmptyDomainPart", u"Quenvix /user \\bob notepad", u"ユーザー名 \"\\bob\" の形が正しくありません"},
-        ErrorCase{"EmptyUserPart", u"Quenvix /user LAB\\ notepad", u"ユーザー名 \"LAB\\\" の形が正しくありません"},
-        ErrorCase{"TwoBackslashes", u"Quenvix /user A\\B\\c notepad", u"の形が正しくありません"},
-        ErrorCase{"DomainUserWithAt", u"Quenvix /user LAB\\bob@x notepad", u"の形が正しくありません"},
-        ErrorCase{"TwoAts", u"Quenvix /user a@b@c notepad", u"の形が正しくありません"},
-        ErrorCase{"UpnWithoutDomain", u"Quenvix /user bob@ notepad", u"の形が正しくありません"},
-        ErrorCase{"UpnWithoutUser", u"Quenvix /user @lab notepad", u"の形が正しくありません"},
+        ErrorCase{"DomainTwice", u"Quenvix /user LAB\\bob /domain LAB notepad",
+                  u"ユーザー名「LAB\\bob」にはドメインが含まれているため、/domain と同時には指定できません。"},
+        ErrorCase{"UpnAndDomain", u"Quenvix /user bob@lab /domain LAB notepad", u"/domain と同時には指定できません"},
+        ErrorCase{"EmptyDomainPart", u"Quenvix /user \\bob notepad",
+                  u"ユーザー名「\\bob」の形式が正しくありません。「ユーザー名」「ドメイン\\ユーザー名」「ユーザー名@"
+                  u"ドメイン」"
+                  u"のいずれかの形式で指定してください。"},
+        ErrorCase{"EmptyUserPart", u"Quenvix /user LAB\\ notepad", u"ユーザー名「LAB\\」の形式が正しくありません。"},
+        ErrorCase{"TwoBackslashes", u"Quenvix /user A\\B\\c notepad", u"の形式が正しくありません。"},
+        ErrorCase{"DomainUserWithAt", u"Quenvix /user LAB\\bob@x notepad", u"の形式が正しくありません。"},
+        ErrorCase{"TwoAts", u"Quenvix /user a@b@c notepad", u"の形式が正しくありません。"},
+        ErrorCase{"UpnWithoutDomain", u"Quenvix /user bob@ notepad", u"の形式が正しくありません。"},
+        ErrorCase{"UpnWithoutUser", u"Quenvix /user @lab notepad", u"の形式が正しくありません。"},
         ErrorCase{"PasswordAndPasswordFromInput", u"Quenvix /user bob /password s3cr3t /passwordstdin notepad",
-                  u"/password と /passwordstdin は一緒には指定できません。"},
+                  u"/password と /passwordstdin は同時には指定できません。どちらか一方だけを指定してください。"},
         ErrorCase{"PasswordFromInputTwice", u"Quenvix /user bob /passwordstdin /PasswordStdin notepad",
                   u"/PasswordStdin が 2 回指定されています。"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// The rest of such a token may be the password itself: only the switch name is named.
-TEST(QuenvixRequest, TokenBeginningWithThePasswordSwitchIsNamedWithoutTheRest) {
+// What follows a ':' or '=', and whatever follows a spelling of the password switch, may
+// be the password typed after the wrong name: only the name is repeated, and the switch
+// probably meant is named.
+TEST(QuenvixRequest, UnknownOptionIsNamedWithoutItsValueAndPointsAtTheSwitchMeant) {
+    constexpr std::u16string_view kPasswordValue = u"オプション「/password」の値は、";
     const struct {
         std::u16string_view token;
-        std::u16string_view named;
+        std::u16string problem;
     } cases[] = {
-        {u"/password:s3cret", u"/password"}, {u"-password=s3cret", u"-password"}, {u"--PassWord=s3cret", u"--PassWord"},
-        {u"/PASSWORDs3cret", u"/PASSWORD"},  {u"-password", u"-password"},        {u"//password s3cret", u"//password"},
+        {u"/pwd:PwQ9", u"不明なオプションです: /pwd"},
+        {u"/pass:PwQ9", u"不明なオプションです: /pass"},
+        {u"/p:PwQ9", u"不明なオプションです: /p"},
+        {u"/passwd=PwQ9", u"不明なオプションです: /passwd"},
+        {u"-p=PwQ9", u"不明なオプションです: -p"},
+        {u"/x", u"不明なオプションです: /x"},
+        // A valid switch with its value glued on.
+        {u"/password:PwQ9", std::u16string(kPasswordValue) + u"「:」ではなく空白で区切って指定してください (例: "
+                                                             u"/password パスワード)。"},
+        {u"/PASSWORD=PwQ9", std::u16string(kPasswordValue) + u"「=」ではなく空白で区切って指定してください (例: "
+                                                             u"/password パスワード)。"},
+        {u"/PASSWORDPwQ9",
+         std::u16string(kPasswordValue) + u"空白で区切って指定してください (例: /password パスワード)。"},
+        {u"/passwordstdn",
+         std::u16string(kPasswordValue) +
+             u"空白で区切って指定してください (例: /password パスワード)。\r\n「/passwordstdin」のことですか?"},
+        {u"/Dir=C:\\PwQ9",
+         u"オプション「/dir」の値は、「=」ではなく空白で区切って指定してください (例: /dir C:\\Work)。"},
+        {u"/passwordstdin:PwQ9", u"オプション「/passwordstdin」には値を指定できません。"},
+        {u"/wait=PwQ9", u"オプション「/wait」には値を指定できません。"},
+        // Another leader, or one typo: the switch meant.
+        {u"-password=PwQ9", u"不明なオプションです: -password\r\n「/password」のことですか?"},
+        {u"--PassWord=PwQ9", u"不明なオプションです: --PassWord\r\n「/password」のことですか?"},
+        {u"-passwordPwQ9", u"不明なオプションです: -password\r\n「/password」のことですか?"},
+        {u"//password", u"不明なオプションです: //password\r\n「/password」のことですか?"},
+        {u"--user=PwQ9", u"不明なオプションです: --user\r\n「/user」のことですか?"},
+        {u"-noprofile", u"不明なオプションです: -noprofile\r\n「/noprofile」のことですか?"},
+        {u"--wait", u"不明なオプションです: --wait\r\n「/wait」のことですか?"},
+        {u"/nopofile", u"不明なオプションです: /nopofile\r\n「/noprofile」のことですか?"},
+        {u"/NOPROFLIE", u"不明なオプションです: /NOPROFLIE\r\n「/noprofile」のことですか?"},
+        {u"/noprofiles", u"不明なオプションです: /noprofiles\r\n「/noprofile」のことですか?"},
+        {u"/netonyl", u"不明なオプションです: /netonyl\r\n「/netonly」のことですか?"},
+        {u"/elevat:PwQ9", u"不明なオプションです: /elevat\r\n「/elevate」のことですか?"},
+        {u"/users", u"不明なオプションです: /users\r\n「/user」のことですか?"},
+        {u"/nprfile", u"不明なオプションです: /nprfile"},  // two edits: no guess
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.token)));
@@ -250,7 +292,8 @@ TEST(QuenvixRequest, TokenBeginningWithThePasswordSwitchIsNamedWithoutTheRest) {
         const QuenvixCommand command = ParseQuenvixArguments(arguments);
         const auto* error = std::get_if<UsageError>(&command);
         ASSERT_NE(error, nullptr);
-        EXPECT_EQ(error->problem, u"不明なオプションです: " + std::u16string(c.named));
+        EXPECT_EQ(error->problem, c.problem);
+        EXPECT_EQ(error->problem.find(u"PwQ9"), std::u16string::npos);
     }
 }
 

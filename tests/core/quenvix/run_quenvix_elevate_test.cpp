@@ -103,9 +103,9 @@ TEST_P(ElevateRefusals, AreCommandLineErrorsAndStartNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ElevateRefusals,
     testing::Values(RefusalCase{"WithNetOnly", u"Quenvix /user bob /password hunter2 /elevate /netonly notepad",
-                                u"/elevate と /netonly は一緒に指定できません。"},
+                                u"/elevate と /netonly は同時には指定できません。"},
                     RefusalCase{"WithCurrentEnvironment", u"Quenvix /env /user bob /password hunter2 /elevate notepad",
-                                u"/elevate と /env は一緒に指定できません。"},
+                                u"/elevate と /env は同時には指定できません。"},
                     RefusalCase{"Document", u"Quenvix /user bob /password hunter2 /elevate C:\\x\\notes.txt",
                                 u"/elevate で起動できるのは .exe、.com、.bat、.cmd のファイルだけです。"},
                     RefusalCase{"BatchArgumentWithLineBreak",
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"バッチ ファイルへの引数 1"},
                     RefusalCase{"DeviceFolder",
                                 u"Quenvix /user bob /password hunter2 /elevate /dir \\\\?\\C:\\x notepad",
-                                u"作業フォルダー「\\\\?\\C:\\x」は /elevate では使えません。"}),
+                                u"作業フォルダー「\\\\?\\C:\\x」は /elevate では使用できません。"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Elevate, CommandLineLimitCountsWhatTheLogonIsHanded) {
@@ -142,8 +142,8 @@ TEST_F(Elevate, DeclinedElevationIsReportedByTheSecondStageAndEndsBothWithTwo) {
     elevator_.failureCode = 1223;
     EXPECT_EQ(Run(u"Quenvix /user bob /password hunter2 /elevate /wait notepad"), kExitStartFailed);
     const std::u16string error = TheError();
-    EXPECT_TRUE(Contains(error, u"管理者への昇格が取り消されました。")) << testing::PrintToString(error);
-    EXPECT_TRUE(Contains(error, u"(エラー 1223)"));
+    EXPECT_TRUE(Contains(error, u"管理者特権での起動が取り消されました。")) << testing::PrintToString(error);
+    EXPECT_TRUE(Contains(error, u"(エラー コード 1223)"));
 }
 
 TEST_F(Elevate, WithoutWaitTheFirstStageEndsOnceTheSecondIsStarted) {
@@ -174,14 +174,15 @@ TEST_P(ElevateLogonFailures, SayWhetherTheUserCannotReadQuenvixWhereItLies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ElevateLogonFailures,
-    testing::Values(LogonFailureCase{"AccessDenied",
-                                     5,
-                                     {u"「LAB\\bob」は「C:\\Program Files\\Quenvix\\Quenvix.exe」を読めないため",
-                                      u"C:\\Program Files の下など", u"system text 5 (エラー 5)"}},
-                    LogonFailureCase{"PathNotFound", 3, {u"を読めないため", u"(エラー 3)"}},
-                    LogonFailureCase{
-                        "WrongPassword", 1326, {u"ユーザー名またはパスワードが正しくありません。", u"(エラー 1326)"}},
-                    LogonFailureCase{"NoReasonGiven", 0, {u"「LAB\\bob」としてログオンできませんでした。"}}),
+    testing::Values(
+        LogonFailureCase{"AccessDenied",
+                         5,
+                         {u"「LAB\\bob」には「C:\\Program Files\\Quenvix\\Quenvix.exe」の読み取り権限がないため",
+                          u"C:\\Program Files の下など", u"system text 5 (エラー コード 5)"}},
+        LogonFailureCase{"PathNotFound", 3, {u"の読み取り権限がないため", u"(エラー コード 3)"}},
+        LogonFailureCase{
+            "WrongPassword", 1326, {u"ユーザー名またはパスワードが正しくありません。", u"(エラー コード 1326)"}},
+        LogonFailureCase{"NoReasonGiven", 0, {u"「LAB\\bob」としてログオンできませんでした。"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

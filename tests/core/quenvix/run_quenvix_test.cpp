@@ -129,7 +129,7 @@ TEST_F(RunQuenvixTest, ProgramMissingFromTheSearchPathIsReportedAndNotStarted) {
     const std::u16string error = TheError();
     EXPECT_TRUE(Contains(error, u"プログラム「planted.exe」がシステム フォルダーにも PATH にも見つかりません。"));
     EXPECT_TRUE(Contains(error, u".\\planted.exe"));
-    EXPECT_TRUE(Contains(error, u"system text 2 (エラー 2)"));
+    EXPECT_TRUE(Contains(error, u"system text 2 (エラー コード 2)"));
 }
 
 TEST_F(RunQuenvixTest, BatchArgumentThatCannotBePassedIsRefusedBeforeThePasswordOrTheLogon) {
@@ -143,7 +143,8 @@ TEST_F(RunQuenvixTest, BatchArgumentThatCannotBePassedIsRefusedBeforeThePassword
     EXPECT_EQ(Run(u"Quenvix /user bob C:\\100%\\tool.cmd"), kExitUsageError);
     EXPECT_TRUE(Contains(TheError(),
                          u"バッチ ファイル「C:\\100%\\tool.cmd」は、パスに \"、%、^ のどれかが含まれているか、"
-                         u"パスが \\ で終わっているため"));
+                         u"パスが \\ で終わっているため、安全に起動できません。何も起動しませんでした。\r\n"
+                         u"ファイル名やフォルダー名を変更するか、別のフォルダーに置いてください。"));
     EXPECT_TRUE(starter_.starts.empty());
 
     // A path refused for a line end says so, not that it holds % or ^.
@@ -151,6 +152,28 @@ TEST_F(RunQuenvixTest, BatchArgumentThatCannotBePassedIsRefusedBeforeThePassword
     EXPECT_EQ(Run(u"Quenvix /user bob \"C:\\a\nb\\tool.cmd\""), kExitUsageError);
     EXPECT_TRUE(Contains(TheError(), u"は、パスに改行 (CR、LF) か Ctrl+Z が含まれているため"));
     EXPECT_TRUE(starter_.starts.empty());
+}
+
+// The search's find is made normal too: "u.cmd." is the batch file u.cmd, and starts as one.
+TEST_F(RunQuenvixTest, FoundProgramIsMadeNormalBeforeTheBatchFileTest) {
+    finder_.onSearchPath[u"u.cmd."] = u"C:\\b\\u.cmd.";
+    EXPECT_EQ(Run(u"Quenvix /user bob u.cmd. & x"), kExitStarted);
+    EXPECT_EQ(TheStart().application, u"C:\\Windows\\system32\\cmd.exe");
+    EXPECT_EQ(TheStart().commandLine, u"cmd.exe /d /e:ON /v:OFF /c \"\"C:\\b\\u.cmd\" \"&\" x\"");
+}
+
+// A stream of a file would start as a program whatever its name says; refused before the
+// password is asked for or the logon is tried.
+TEST_F(RunQuenvixTest, ProgramThatNamesAStreamIsRefused) {
+    console_.canPrompt = true;
+    for (const std::u16string_view program : {u"C:\\x\\u.cmd::$DATA", u"u.cmd:x", u"\\\\?\\C:\\x\\u.cmd:s"}) {
+        SCOPED_TRACE(test::Utf8(std::u16string(program)));
+        reporter_.errors.clear();
+        EXPECT_EQ(Run(u"Quenvix /user bob /password pw " + std::u16string(program) + u" a&b"), kExitUsageError);
+        EXPECT_TRUE(starter_.starts.empty());
+        EXPECT_TRUE(Contains(TheError(), u"ファイルのストリームは起動できません。"));
+    }
+    EXPECT_TRUE(console_.calls.empty());
 }
 
 TEST_F(RunQuenvixTest, SystemTextEndingInAFullStopIsFollowedByTheCodeWithoutASpace) {
@@ -162,7 +185,7 @@ TEST_F(RunQuenvixTest, SystemTextEndingInAFullStopIsFollowedByTheCodeWithoutASpa
     starter_.failureCode = 1326;
     arguments_ = SplitWindowsArguments(u"Quenvix /user bob notepad");
     RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, japanese, elevator_, reportPipes_});
-    EXPECT_TRUE(Contains(TheError(), u"正しくありません。(エラー 1326)")) << testing::PrintToString(TheError());
+    EXPECT_TRUE(Contains(TheError(), u"正しくありません。(エラー コード 1326)")) << testing::PrintToString(TheError());
 }
 
 TEST_F(RunQuenvixTest, WaitEndsWithTheProgramsExitCode) {
@@ -292,6 +315,7 @@ TEST_F(RunQuenvixTest, PasswordFromInputThatCannotBeReadStartsNothing) {
         {true, "typed", u"標準入力がコンソールです"},
         {false, std::string(kMaxPasswordInputBytes + 1, 'x'), u"標準入力が長すぎる"},
         {false, "\xFF", u"文字として読めませんでした"},
+        {false, std::string("ab\0cd\r\n", 7), u"NUL 文字が含まれている"},  // no logon with "ab"
     };
     for (const Case& c : cases) {
         FakeLogonStarter starter;
@@ -307,7 +331,7 @@ TEST_F(RunQuenvixTest, PasswordFromInputThatCannotBeReadStartsNothing) {
         EXPECT_TRUE(starter.starts.empty());
         ASSERT_EQ(reporter.errors.size(), 1u);
         EXPECT_TRUE(Contains(reporter.errors.front(), c.message)) << test::Utf8(reporter.errors.front());
-        EXPECT_TRUE(Contains(reporter.errors.front(), u"何も起動していません。"));
+        EXPECT_TRUE(Contains(reporter.errors.front(), u"何も起動しませんでした。"));
     }
 }
 
@@ -363,30 +387,44 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"WrongPassword",
                     1326,
                     {u"「LAB\\bob」としてログオンできませんでした。ユーザー名またはパスワードが正しくありません。",
-                     u"もう一度実行してください", u"system text 1326 (エラー 1326)"}},
+                     u"\r\nユーザー名、ドメイン、パスワード (大文字と小文字) を確認して、もう一度実行してください。"
+                     u"\r\n\r\n詳細: system text 1326 (エラー コード 1326)"}},
         FailureCase{"AccountRestriction",
                     1327,
-                    {u"アカウントの制限", u"パスワードが空のアカウント", u"system text 1327 (エラー 1327)"}},
+                    {u"アカウントの制限", u"ログオン時間などの制限を管理者に確認してください。",
+                     u"system text 1327 (エラー コード 1327)"}},
         FailureCase{"LogonTypeNotGranted",
                     1385,
-                    {u"ログオンが許可されていません", u"ローカル ログオンを許可", u"(エラー 1385)"}},
-        FailureCase{"SecondaryLogonDisabled", 1058, {u"Secondary Logon サービス", u"seclogon", u"(エラー 1058)"}},
-        FailureCase{"SecondaryLogonStopped", 1062, {u"Secondary Logon サービス", u"(エラー 1062)"}},
-        FailureCase{"FolderNotReachable",
-                    267,
-                    {u"作業フォルダー「C:\\cur\\work」を「LAB\\bob」で使えません。", u"/dir", u"(エラー 267)"}},
-        FailureCase{"ProgramNotFound", 2, {u"プログラム「notepad」が見つかりません。", u"(エラー 2)"}},
-        FailureCase{"PathNotFound", 3, {u"プログラム「notepad」が見つかりません。", u"(エラー 3)"}},
-        FailureCase{"ElevationRequired", 740, {u"昇格が必要", u"/elevate を付けて", u"(エラー 740)"}},
+                    {u"ログオンが許可されていません", u"ローカル ログオンを許可", u"(エラー コード 1385)"}},
         FailureCase{
-            "NoReasonGiven",
-            0,
-            {u"「LAB\\bob」としてログオンできませんでした。", u"システムは理由を返しませんでした (エラー 0)。"}},
+            "SecondaryLogonDisabled", 1058, {u"Secondary Logon サービス", u"seclogon", u"(エラー コード 1058)"}},
+        FailureCase{"SecondaryLogonStopped", 1062, {u"Secondary Logon サービス", u"(エラー コード 1062)"}},
         FailureCase{
-            "SystemTextWithInsert", 193, {u"notepad は有効な Win32 アプリケーションではありません。(エラー 193)"}},
-        FailureCase{"AnyOther",
-                    5,
-                    {u"プログラム「notepad」を「LAB\\bob」として起動できませんでした。", u"system text 5 (エラー 5)"}}),
+            "FolderNotReachable",
+            267,
+            {u"「LAB\\bob」では作業フォルダー「C:\\cur\\work」を使用できません。", u"/dir", u"(エラー コード 267)"}},
+        FailureCase{"ProgramNotFound",
+                    2,
+                    {u"プログラム「notepad」が見つかりません。\r\n"
+                     u"パスを確認してください。「LAB\\bob」にそのファイルの読み取り権限が必要です。",
+                     u"(エラー コード 2)"}},
+        FailureCase{"PathNotFound", 3, {u"プログラム「notepad」が見つかりません。", u"(エラー コード 3)"}},
+        FailureCase{"ElevationRequired",
+                    740,
+                    {u"プログラム「notepad」は管理者特権が必要なため、起動できませんでした。\r\n"
+                     u"管理者特権で起動するには、/elevate を付けてもう一度実行してください。UAC の確認が表示されます。",
+                     u"(エラー コード 740)"}},
+        FailureCase{"NoReasonGiven",
+                    0,
+                    {u"「LAB\\bob」としてログオンできませんでした。",
+                     u"\r\n\r\n詳細: 理由は返されませんでした (エラー コード 0)。"}},
+        FailureCase{"SystemTextWithInsert",
+                    193,
+                    {u"notepad は有効な Win32 アプリケーションではありません。(エラー コード 193)"}},
+        FailureCase{
+            "AnyOther",
+            5,
+            {u"プログラム「notepad」を「LAB\\bob」として起動できませんでした。", u"system text 5 (エラー コード 5)"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Every way Quenvix can end without starting, each with the password on its command line

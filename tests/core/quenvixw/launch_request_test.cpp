@@ -48,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         RequestCase{"SwitchAfterSwitchEmptiesField", u"/user /domain LAB notepad", u"", u"", u"LAB", u"", u"notepad"},
         RequestCase{"RepeatedSwitchOverwrites", u"/user alice /user /domain LAB notepad", u"", u"", u"LAB", u"",
                     u"notepad"},
-        RequestCase{"ValueIsAlsoProgram", u"/user alice", u"alice", u"", u"", u"", u"alice"},
+        // A value in last place is no program as well: a forgotten program must not make
+        // the password the program.
+        RequestCase{"LastTokenAsValueIsNoProgram", u"/user alice", u"alice", u"", u"", u"", u""},
+        RequestCase{"PasswordInLastPlaceIsNoProgram", u"/user bob /domain LAB /password S3cretPW", u"bob", u"S3cretPW",
+                    u"LAB", u"", u""},
+        RequestCase{"OptionsKeptWhenTheLastTokenIsAValue", u"/x 1 /noprofile /domain LAB", u"", u"", u"LAB",
+                    u" /x 1 /noprofile", u""},
         RequestCase{"LoneKnownSwitchIsProgram", u"/user", u"", u"", u"", u"", u"/user"},
         RequestCase{"PlainTokensPassThrough", u"a b notepad", u"", u"", u"", u" a b", u"notepad"},
         RequestCase{"PassThroughSwitchTakesValue", u"/x 1 notepad", u"", u"", u"", u" /x 1", u"notepad"},

@@ -148,24 +148,36 @@ TEST_F(RunAsFormLaunch, EmptyUserNameIsSaidStartsNothingAndKeepsTheDialog) {
     }
 }
 
-// The dialog stays for another try: user and domain kept, the password box emptied (when
-// the entered user was chosen) and focused.
+// A bare name that no search folder holds is told where it was looked for, before any
+// start; one with a folder gets the system's reason. The dialog stays for another try:
+// user and domain kept, the password box emptied (when the entered user was chosen) and
+// focused.
 TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheDialogStays) {
+    constexpr std::u16string_view kSearched =
+        u"次のプログラムを起動できませんでした:\r\nmissing\r\n\r\n"
+        u"「missing.exe」がシステム フォルダー、Windows フォルダー、PATH、現在のフォルダーのどこにも見つかりません。"
+        u"\r\nプログラム名を確認するか、C:\\…\\missing.exe のようにフォルダー付きで指定してください。";
     const struct {
         int option;
         std::u16string_view user;
+        std::u16string_view program;
         std::u16string_view message;
+        bool started;  // tried, and failed
     } cases[] = {
-        {0, u"bob", u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
-        {1, u"alice", u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n指定されたファイルが見つかりません。"},
-        {1, u"bob",
+        {0, u"bob", u"missing", kSearched, false},
+        {1, u"alice", u"missing", kSearched, false},
+        {0, u"bob", u"C:\\x\\notepad.exe",
+         u"次のプログラムを起動できませんでした:\r\nC:\\x\\notepad.exe\r\n\r\n指定されたファイルが見つかりません。",
+         true},
+        {1, u"bob", u"notepad",
          u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。\r\n\r\n"
-         u"Quenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。"},
+         u"Quenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。",
+         true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::u16string(c.user)));
+        SCOPED_TRACE(testing::PrintToString(std::u16string(c.user) + u" " + std::u16string(c.program)));
         DialogHarness fresh;
-        fresh.LoadWith(u"notepad");
+        fresh.LoadWith(c.program);
         fresh.controls.Select(c.option);
         fresh.controls.texts[Control::UserBox] = c.user;
         fresh.controls.texts[Control::PasswordBox] = u"hunter2";
@@ -175,8 +187,10 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheDialogSt
 
         fresh.form.OkClicked();
 
-        ASSERT_EQ(fresh.starter.starts.size(), 1U);
-        EXPECT_EQ(fresh.systemTexts.asked, (std::vector<std::uint32_t>{2}));
+        EXPECT_EQ(fresh.starter.starts.size(), c.started ? 1U : 0U);
+        if (c.started) {
+            EXPECT_EQ(fresh.systemTexts.asked, (std::vector<std::uint32_t>{2}));
+        }
         ASSERT_EQ(fresh.host.messages.size(), 1U);
         EXPECT_EQ(fresh.host.messages[0].text, c.message);
         EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Error);
@@ -209,8 +223,7 @@ TEST_F(RunAsFormLaunch, FailedStartsSystemTextNamesTheProgramForItsInsert) {
 // Longer than a process start takes: refused before any start, with words of its own (the
 // system's text for the code would speak of a file name).
 TEST_F(RunAsFormLaunch, OverLongCommandLineIsRefusedBeforeAnyStart) {
-    const std::u16string reason =
-        u"コマンドラインが長すぎます。Windows が受け付けるのは 32,767 文字 (終端の NUL を含む) までです。";
+    const std::u16string reason = u"コマンドラインが長すぎます。Windows で使えるコマンドラインは 32,767 文字までです。";
     // With a folder, so that nothing is looked for.
     const std::u16string longest = u"C:\\" + std::u16string(kMaxProcessCommandLine - 3, u'x');
     const std::u16string overLong = longest + u"x";

@@ -27,7 +27,9 @@ std::u16string CurrentAccountCaptionFor(std::u16string_view account) {
 
 // "/?" as the program asks for the usage, not for a dialog that would start "/?".
 TEST(RunAsFormLoad, WithoutProgramOrWithQuestionMarkShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
-    for (const std::u16string_view commandLine : {u"", u"  \t  ", u"/?", u"/user bob /?"}) {
+    // A value in last place names no program: the password is never taken for one.
+    for (const std::u16string_view commandLine :
+         {u"", u"  \t  ", u"/?", u"/user bob /?", u"/user bob /domain LAB /password S3cretPW", u"/user bob"}) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(commandLine)));
         DialogHarness dialog;
         dialog.host.commandLine = commandLine;

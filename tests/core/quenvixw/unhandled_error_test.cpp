@@ -25,14 +25,15 @@ std::u16string Reported(const std::exception& error) {
 TEST(ReportUnhandledError, RuntimeErrorShowsItsNumberAndDescription) {
     EXPECT_EQ(Reported(RuntimeError(runtime_error::kSubscriptOutOfRange)),
               u"実行時エラー '9':\r\n\r\nインデックスが有効範囲にありません。");
-    EXPECT_EQ(Reported(RuntimeError(runtime_error::kFileNotFound)),
-              u"実行時エラー '53':\r\n\r\nファイルが見つかりません。");
+    EXPECT_EQ(Reported(RuntimeError(runtime_error::kInvalidPropertyValue)),
+              u"実行時エラー '380':\r\n\r\nプロパティの値が不正です。");
     EXPECT_EQ(Reported(std::bad_alloc()), u"実行時エラー '7':\r\n\r\nメモリが不足しています。");
 }
 
 TEST(ReportUnhandledError, SystemErrorShowsTheSystemsTextAndTheCall) {
-    EXPECT_EQ(Reported(SystemError("CreateWindowExW", 5, u"アクセスが拒否されました。")),
-              u"予期しないエラーが発生しました。\r\n\r\nアクセスが拒否されました。\r\n(CreateWindowExW, エラー 5)");
+    EXPECT_EQ(
+        Reported(SystemError("CreateWindowExW", 5, u"アクセスが拒否されました。")),
+        u"予期しないエラーが発生しました。\r\n\r\nアクセスが拒否されました。\r\n(CreateWindowExW, エラー コード 5)");
 }
 
 TEST(ReportUnhandledError, OtherExceptionsShowTheirTextDecodedFromUtf8) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +142,34 @@ TEST(VersionRecord, TextWithoutItsNulIsNotRead) {
     Bytes value;
     for (const char16_t unit : std::u16string_view(u"Quenvix")) PutWord(value, unit);
     EXPECT_FALSE(IsQuenvixVersionRecord(Record({MakeBlock(u"ProductName", value, 1, {})})));
+}
+
+// Where the resource table says the record lies, against the mapping of the file: only
+// wholly inside, and no longer than a record's 16-bit length, is read.
+TEST(VersionRecord, LiesInViewOnlyWhollyInsideAndWithinSixtyFourKibibytes) {
+    constexpr std::uintptr_t kView = 0x10000000;
+    constexpr std::size_t kViewSize = 0x30000;
+    constexpr std::uintptr_t kTop = std::numeric_limits<std::uintptr_t>::max();
+    const struct {
+        const char* what;
+        std::uintptr_t data;
+        std::size_t size;
+        bool inside;
+    } cases[] = {
+        {"at the start", kView, 0x400, true},
+        {"ending at the end", kView + kViewSize - 0x400, 0x400, true},
+        {"the longest record", kView, kMaxVersionRecordSize, true},
+        {"empty", kView + 0x1000, 0, false},
+        {"one byte longer than a record", kView, kMaxVersionRecordSize + 1, false},
+        {"one byte past the end", kView + kViewSize - 0x400, 0x401, false},
+        {"starting at the end", kView + kViewSize, 1, false},
+        {"before the view", kView - 0x100, 0x200, false},
+        {"far past the view", kView + 0x7FFF0000, 0x400, false},
+        {"a size that wraps the address", kView + 0x1000, std::numeric_limits<std::size_t>::max(), false},
+        {"at the top of the address space", kTop - 0xFF, 0x400, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VersionRecordLiesInView(kView, kViewSize, c.data, c.size), c.inside) << c.what;
 }
 
 }  // namespace

@@ -1,19 +1,15 @@
 #pragma once
-// UTF-8 for failure messages.
+// UTF-8 for failure messages, by the programs' own encoder.
 #include <string>
 #include <string_view>
 
-#include "common/win32/windows_headers.h"
+#include "common/utf8.h"
+#include "common/win32/wide.h"
 
 namespace quenvix::e2e {
 
 inline std::string Narrow(std::wstring_view text) {
-    if (text.empty()) return {};
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size, nullptr, nullptr);
-    return narrow;
+    return Utf16ToUtf8(std::u16string_view(AsUtf16(text.data()), text.size()));
 }
 
 }  // namespace quenvix::e2e

@@ -1,6 +1,6 @@
 // Hostile command lines that still name a program: the dialog appears, pre-filled as the
-// parser reads them, and stays until Esc; blank ones give the usage message. Nothing is
-// ever started.
+// parser reads them, and stays until Esc; blank ones, and ones whose last token is a
+// switch's value, give the usage message. Nothing is ever started.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -114,24 +114,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 [] { return Fixed(L"/user \"\" /domain \"\"\"", L"\"\"", L"", L"\"\""); }},
                     PrefillCase{"OpenQuoteSwallowsTheSwitchesAfterIt",
                                 [] {
-                                    return Fixed(L"/user \"a /domain EVIL /password x", L"\"a /domain EVIL /password x",
-                                                 L"", L"");
+                                    return Fixed(L"/user \"a /domain EVIL /password x\" prog",
+                                                 L"\"a /domain EVIL /password x\"", L"", L"");
                                 }}),
     CaseName());
 
 // A switch followed by a switch gets the empty value; a switch at the end is the program.
 INSTANTIATE_TEST_SUITE_P(
     OnlySwitches, HostileCommandLine,
-    testing::Values(PrefillCase{"UserPasswordDomain",
-                                [] { return Fixed(L"/user /password /domain", L"Administrator", L"", L""); }},
-                    PrefillCase{"PassThroughPair", [] { return Fixed(L"/x /y", L"Administrator", L"", L""); }},
-                    PrefillCase{"UserAlone", [] { return Fixed(L"/user", L"Administrator", L"", L""); }},
-                    PrefillCase{"MixedCaseUserThenEmptyPassword",
-                                [] { return Fixed(L"/USER bob /Password /DOMAIN", L"bob", L"", L""); }},
-                    PrefillCase{"PasswordTakesTheProgram",
-                                [] { return Fixed(L"/password secret", L"Administrator", L"secret", L""); }},
-                    PrefillCase{"DomainTakesTheProgram",
-                                [] { return Fixed(L"/domain /user /domain LAB", L"Administrator", L"", L"LAB"); }}),
+    testing::Values(
+        PrefillCase{"UserPasswordDomain", [] { return Fixed(L"/user /password /domain", L"Administrator", L"", L""); }},
+        PrefillCase{"PassThroughPair", [] { return Fixed(L"/x /y", L"Administrator", L"", L""); }},
+        PrefillCase{"UserAlone", [] { return Fixed(L"/user", L"Administrator", L"", L""); }},
+        PrefillCase{"MixedCaseUserThenEmptyPassword",
+                    [] { return Fixed(L"/USER bob /Password /DOMAIN", L"bob", L"", L""); }},
+        PrefillCase{"DomainAfterAnEmptiedUser",
+                    [] { return Fixed(L"/domain /user /domain LAB prog", L"Administrator", L"", L"LAB"); }}),
     CaseName());
 
 // Texts are UTF-16 code units, whole or not: nothing may pair, drop or replace them.
@@ -201,6 +199,16 @@ INSTANTIATE_TEST_SUITE_P(Blanks, BlankCommandLine,
                                                        const std::size_t room = ArgumentRoom(Settings().quenvixW);
                                                        return Repeat(L" \t", room / 2) + std::wstring(room % 2, L' ');
                                                    }}),
+                         CaseName());
+
+// A value in last place names no program: the password or a name is never started or
+// shown as one.
+INSTANTIATE_TEST_SUITE_P(ValueInLastPlace, BlankCommandLine,
+                         testing::Values(BlankCase{"Password", [] { return std::wstring(L"/password secret"); }},
+                                         BlankCase{"DomainAfterAnEmptiedUser",
+                                                   [] { return std::wstring(L"/domain /user /domain LAB"); }},
+                                         BlankCase{"OpenQuoteSwallowsTheSwitchesAfterIt",
+                                                   [] { return std::wstring(L"/user \"a /domain EVIL /password x"); }}),
                          CaseName());
 
 }  // namespace

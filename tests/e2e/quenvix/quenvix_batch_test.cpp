@@ -119,8 +119,10 @@ protected:
         fs::remove_all(root_, ignored);
     }
 
-    // Runs the real Quenvix.exe for tool.cmd on PATH; what it handed the logon call.
-    std::optional<LogonCall> HandOver(const std::vector<std::wstring>& arguments) {
+    // Runs the real Quenvix.exe for tool.cmd on PATH, named `program`; what it handed the
+    // logon call.
+    std::optional<LogonCall> HandOver(const std::vector<std::wstring>& arguments,
+                                      const std::wstring& program = L"tool.cmd") {
         const DWORD size = GetEnvironmentVariableW(L"QUENVIX_WINE_STDERR", nullptr, 0);
         if (size == 0) {
             ADD_FAILURE() << "QUENVIX_WINE_STDERR is not set";
@@ -131,7 +133,7 @@ protected:
         const fs::path log = WindowsPathOfUnixFile(unixPath);
         const std::size_t before = ReadFile(log).size();
 
-        std::wstring line = L"/user bob tool.cmd";
+        std::wstring line = L"/user bob " + program;
         for (const std::wstring& argument : arguments) line += L" " + QuotedForQuenvix(argument);
         std::optional<LogonCall> handed;
         {
@@ -198,10 +200,10 @@ TEST_P(QuenvixBatchFile, RunsNothingButTheBatchFileWhichGetsEachArgumentAsOne) {
     const std::optional<LogonCall> handed = HandOver(row.arguments);
     ASSERT_TRUE(handed.has_value());
     EXPECT_EQ(CompareStringOrdinal(handed->application.c_str(), -1, SystemCmd().c_str(), -1, TRUE), CSTR_EQUAL)
-        << Utf8(handed->application);
-    EXPECT_EQ(handed->commandLine.rfind(L"cmd.exe /d /e:ON /v:OFF /c \"\"", 0), 0u) << Utf8(handed->commandLine);
+        << Narrow(handed->application);
+    EXPECT_EQ(handed->commandLine.rfind(L"cmd.exe /d /e:ON /v:OFF /c \"\"", 0), 0u) << Narrow(handed->commandLine);
 
-    EXPECT_EQ(Replay(*handed), 0u) << Utf8(handed->commandLine);
+    EXPECT_EQ(Replay(*handed), 0u) << Narrow(handed->commandLine);
     const std::vector<std::string> lines = RecordedArguments();
     ASSERT_EQ(lines.size(), kRecordedArguments + 1u) << "the batch file did not run to its end";
     EXPECT_EQ(lines.back(), "end");
@@ -221,6 +223,18 @@ TEST_P(QuenvixBatchFile, RunsNothingButTheBatchFileWhichGetsEachArgumentAsOne) {
             EXPECT_EQ(argv[1].View(), ToU16(row.arguments[n]));
         }
     }
+}
+
+// Found on PATH under a name with a trailing dot, the batch file is still one: it starts
+// through cmd.exe by its normal path, with its arguments quoted for cmd.exe.
+TEST_F(QuenvixBatchFile, NameWithATrailingDotStartsByTheNormalPath) {
+    const std::optional<LogonCall> handed = HandOver({L"a&b"}, L"tool.cmd.");
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(CompareStringOrdinal(handed->application.c_str(), -1, SystemCmd().c_str(), -1, TRUE), CSTR_EQUAL)
+        << Narrow(handed->application);
+    const std::wstring normal = (root_ / L"tools" / L"tool.cmd").wstring();
+    EXPECT_EQ(handed->commandLine, L"cmd.exe /d /e:ON /v:OFF /c \"\"" + normal + L"\" \"a&b\"\"")
+        << Narrow(handed->commandLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, QuenvixBatchFile,

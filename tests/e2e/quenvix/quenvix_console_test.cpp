@@ -47,16 +47,16 @@ protected:
 TEST_F(QuenvixConsole, HelpGoesToStandardOutputInTheConsoleCodePageAndEndsWithZero) {
     ASSERT_EQ(GetOEMCP(), kJapaneseCodePage) << "not the Japanese prefix";
     for (const wchar_t* option : {L"/?", L"/HELP", L"-h"}) {
-        SCOPED_TRACE(Utf8(option));
+        SCOPED_TRACE(Narrow(option));
         const QuenvixProcess run = Run(option);
         EXPECT_EQ(exitCode_, 0u);
         const std::wstring firstLine =
             L"Quenvix " + std::wstring(L"" QUENVIX_VERSION_TEXT) + L": 別のユーザーとしてプログラムを起動します。\r\n";
         EXPECT_EQ(Read(run.Output()).rfind(firstLine, 0), 0u)
-            << "no byte order mark, code page 932 from the first byte: " << Utf8(Read(run.Output()).substr(0, 40));
+            << "no byte order mark, code page 932 from the first byte: " << Narrow(Read(run.Output()).substr(0, 40));
         for (const wchar_t* part : {L"/noprofile", L"/netonly", L"/env", L"/dir", L"/wait", L"/elevate", L"終了コード:",
                                     L"  2  ログオンまたは起動の失敗", L"例:"})
-            EXPECT_TRUE(Has(run.Output(), part)) << Utf8(part);
+            EXPECT_TRUE(Has(run.Output(), part)) << Narrow(part);
         EXPECT_EQ(run.Errors(), "");
     }
 }
@@ -65,28 +65,28 @@ TEST_F(QuenvixConsole, UnknownSwitchIsNamedOnStandardErrorAndEndsWithOne) {
     const QuenvixProcess run = Run(L"/user bob /x 1 notepad");
     EXPECT_EQ(exitCode_, 1u);
     EXPECT_EQ(Read(run.Errors()).rfind(L"不明なオプションです: /x\r\n\r\n使い方: Quenvix /user", 0), 0u)
-        << Utf8(Read(run.Errors()));
+        << Narrow(Read(run.Errors()));
     EXPECT_EQ(run.Output(), "");
 }
 
 TEST_F(QuenvixConsole, MissingUserIsAnErrorToo) {
     const QuenvixProcess run = Run(L"notepad");
     EXPECT_EQ(exitCode_, 1u);
-    EXPECT_TRUE(Has(run.Errors(), L"ユーザー名がありません。")) << Utf8(Read(run.Errors()));
+    EXPECT_TRUE(Has(run.Errors(), L"ユーザー名が指定されていません。")) << Narrow(Read(run.Errors()));
 }
 
 TEST_F(QuenvixConsole, RedirectedInputMeansNoPromptAndTheLogonFailureIsReported) {
     const QuenvixProcess run = Run(L"/user bob /domain LAB notepad");
     EXPECT_EQ(exitCode_, 2u);
-    EXPECT_TRUE(Has(run.Errors(), L"「LAB\\bob」としてログオンできませんでした。")) << Utf8(Read(run.Errors()));
-    EXPECT_TRUE(Has(run.Errors(), L"システムは理由を返しませんでした (エラー 0)。")) << Utf8(Read(run.Errors()));
+    EXPECT_TRUE(Has(run.Errors(), L"「LAB\\bob」としてログオンできませんでした。")) << Narrow(Read(run.Errors()));
+    EXPECT_TRUE(Has(run.Errors(), L"理由は返されませんでした (エラー コード 0)。")) << Narrow(Read(run.Errors()));
     EXPECT_FALSE(Has(run.Errors() + run.Output(), L"パスワード:"));
 }
 
 TEST_F(QuenvixConsole, PasswordIsNeverPrinted) {
     const QuenvixProcess run = Run(L"/user LAB\\bob /password \"Hunter 2\" notepad");
     EXPECT_EQ(exitCode_, 2u);
-    EXPECT_TRUE(Has(run.Errors(), L"としてログオンできませんでした")) << Utf8(Read(run.Errors()));
+    EXPECT_TRUE(Has(run.Errors(), L"としてログオンできませんでした")) << Narrow(Read(run.Errors()));
     EXPECT_FALSE(Has(run.Errors() + run.Output(), L"Hunter"));
 }
 
@@ -95,7 +95,7 @@ TEST_F(QuenvixConsole, ProgramPlantedInTheCurrentFolderIsNotFound) {
     const QuenvixProcess run = Run(L"/user bob planted");
     EXPECT_EQ(exitCode_, 2u);
     EXPECT_TRUE(Has(run.Errors(), L"プログラム「planted.exe」がシステム フォルダーにも PATH にも見つかりません。"))
-        << Utf8(Read(run.Errors()));
+        << Narrow(Read(run.Errors()));
     EXPECT_TRUE(sandbox_.Records().empty()) << "the planted program ran";
 }
 
@@ -103,7 +103,7 @@ TEST_F(QuenvixConsole, CommandLineOverTheCallsLimitIsRefusedWithItsOwnMessage) {
     const QuenvixProcess run = Run(L"/user bob notepad " + std::wstring(1017, L'x'));
     EXPECT_EQ(exitCode_, 2u);
     EXPECT_TRUE(Has(run.Errors(), L"コマンドラインが長すぎるため、起動できませんでした (1,025 文字)。"))
-        << Utf8(Read(run.Errors()));
+        << Narrow(Read(run.Errors()));
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST_F(QuenvixElevate, SecondStageRefusesADocumentInAnErrorBox) {
 TEST_F(QuenvixElevate, WithNetOnlyIsACommandLineError) {
     EXPECT_EQ(RunFirstStage(L"/user bob /elevate /netonly " + Recorder()), 1u);
     const std::wstring errors = Decoded(errors_, kJapaneseCodePage);
-    EXPECT_TRUE(Has(errors, L"/elevate と /netonly は一緒に指定できません。")) << Narrow(errors);
+    EXPECT_TRUE(Has(errors, L"/elevate と /netonly は同時には指定できません。")) << Narrow(errors);
 }
 
 }  // namespace

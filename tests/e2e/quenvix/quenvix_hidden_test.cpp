@@ -133,7 +133,7 @@ TEST_F(QuenvixFromTheDialog, FailedLogonIsShownByTheDialogWhichStaysForAnotherTr
     ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW";
     const std::wstring text = ReadAndAcknowledge(*box, MessageIcon::kError);
     EXPECT_TRUE(Has(text, L"「LAB\\bob」としてログオンできませんでした。")) << Narrow(text);
-    EXPECT_TRUE(Has(text, L"システムは理由を返しませんでした")) << Narrow(text);
+    EXPECT_TRUE(Has(text, L"理由は返されませんでした (エラー コード 0)")) << Narrow(text);
     EXPECT_FALSE(Has(text, L"Pa55")) << "the box shows the password";
     EXPECT_EQ(QuenvixExitCode(), 2u);
     ExpectKeptForAnotherTry();

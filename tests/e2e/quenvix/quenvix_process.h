@@ -10,6 +10,7 @@
 #include "common/win32/unique_handle.h"
 #include "common/win32/windows_headers.h"
 #include "driver/polling.h"
+#include "driver/text_for_messages.h"
 
 namespace quenvix::e2e {
 
@@ -45,9 +46,6 @@ private:
 
 // The id of a running process started by `parentId` whose executable is `fileName`.
 std::optional<DWORD> FindChildProcess(DWORD parentId, std::wstring_view fileName);
-
-// UTF-8 of a UTF-16 text.
-std::string Utf8(std::wstring_view text);
 
 // The code page of the Japanese test prefixes' consoles and OEM: what Quenvix writes to a
 // file or pipe there.

@@ -44,7 +44,7 @@ TEST_F(QuenvixStreams, StartedMinimisedItWritesItsErrorToStandardErrorNotToABox)
 TEST_F(QuenvixStreams, EveryLineOnStandardErrorEndsInCrLf) {
     for (const wchar_t* arguments :
          {L"/user bob /x 1 notepad", L"/user bob no-such-program", L"/user LAB\\bob /password pw cmd.exe /c exit"}) {
-        SCOPED_TRACE(Utf8(arguments));
+        SCOPED_TRACE(Narrow(arguments));
         QuenvixProcess run = Start(arguments);
         EXPECT_TRUE(run.WaitForExit().has_value());
         EXPECT_TRUE(EveryLineEndsInCrLf(run.Errors())) << run.Errors();

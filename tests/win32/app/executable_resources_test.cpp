@@ -40,11 +40,13 @@ std::wstring StringValue(std::vector<unsigned char>& record, std::wstring_view n
     return std::wstring(static_cast<const wchar_t*>(value));
 }
 
-// Both shipped executables: their name, in Japanese, with the one version.
+// Both shipped executables: their name, what Explorer and Task Manager show for them, in
+// Japanese, with the one version.
 struct ShippedExecutable {
     const wchar_t* path;
     const wchar_t* name;
     const wchar_t* fileName;
+    const wchar_t* description;
 };
 
 class VersionRecordOf : public testing::TestWithParam<ShippedExecutable> {};
@@ -57,6 +59,8 @@ TEST_P(VersionRecordOf, NamesTheProgramInJapaneseWithTheOneVersion) {
     EXPECT_EQ(StringValue(record, L"ProductName"), executable.name);
     EXPECT_EQ(StringValue(record, L"InternalName"), executable.name);
     EXPECT_EQ(StringValue(record, L"OriginalFilename"), executable.fileName);
+    EXPECT_EQ(StringValue(record, L"FileDescription"), executable.description);
+    EXPECT_EQ(StringValue(record, L"LegalCopyright"), L"Copyright (c) 2026 QuenvixW developers");
     EXPECT_EQ(StringValue(record, L"FileVersion"), L"" QUENVIX_VERSION_TEXT);
     EXPECT_EQ(StringValue(record, L"ProductVersion"), L"" QUENVIX_VERSION_TEXT);
 
@@ -79,8 +83,10 @@ TEST_P(VersionRecordOf, NamesTheProgramInJapaneseWithTheOneVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, VersionRecordOf,
-                         testing::Values(ShippedExecutable{kExecutable, L"QuenvixW", L"QuenvixW.exe"},
-                                         ShippedExecutable{L"" QUENVIX_EXE_PATH, L"Quenvix", L"Quenvix.exe"}));
+                         testing::Values(ShippedExecutable{kExecutable, L"QuenvixW", L"QuenvixW.exe",
+                                                           L"別のユーザーとして実行"},
+                                         ShippedExecutable{L"" QUENVIX_EXE_PATH, L"Quenvix", L"Quenvix.exe",
+                                                           L"Quenvix: 別のユーザーとしてプログラムを起動"}));
 
 TEST(QuenvixWExecutable, ManifestCarriesTheProductVersion) {
     const HMODULE module = LoadLibraryExW(kExecutable, nullptr, LOAD_LIBRARY_AS_DATAFILE);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 
 namespace quenvix::test {
 

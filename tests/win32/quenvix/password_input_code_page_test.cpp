@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 #include "console_code_page.h"
 #include "quenvix/win32/win32_password_input.h"
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "../../tools/version_resource_patch.h"
 #include "../test_support.h"
 
 namespace quenvix {
@@ -30,6 +33,29 @@ TEST(VersionRecordFile, OnlyThisProjectsToolIsOwnQuenvix) {
     };
     for (const auto& c : cases) EXPECT_EQ(IsOwnQuenvix(c.path), c.ours) << testing::PrintToString(c.path);
     EXPECT_TRUE(ReadVersionRecord((folder / L"missing.exe").native()).empty());
+}
+
+// The tool itself with a resource table that lies about its record: read as not ours, and
+// nothing is read outside the file.
+TEST(VersionRecordFile, ARecordPlacedOutsideTheFileIsNotOurs) {
+    const std::vector<char> original = test::ReadWholeFile(QUENVIX_EXE_PATH);
+    const auto entry = test::FindVersionResourceEntry(original);
+    ASSERT_TRUE(entry.has_value());
+    TempFolder folder;
+    const auto writePatched = [&](const char* name, std::uint32_t address, std::uint32_t size) {
+        std::vector<char> patched = original;
+        test::RewriteVersionResourceEntry(patched, *entry, address, size);
+        const std::filesystem::path file = folder / (std::wstring(name, name + std::strlen(name)) + L".exe");
+        test::WriteWholeFile(file, patched);
+        return file.native();
+    };
+    // The rewrite itself changes nothing when it writes the true values.
+    EXPECT_TRUE(IsOwnQuenvix(writePatched("Unchanged", entry->address, entry->size)));
+    for (const auto& lie : test::VersionResourceLies(*entry)) {
+        const std::wstring file = writePatched(lie.name, lie.address, lie.size);
+        EXPECT_TRUE(ReadVersionRecord(file).empty()) << lie.name;
+        EXPECT_FALSE(IsOwnQuenvix(file)) << lie.name;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// A UTF-16 text that wipes every buffer it ever used: the storage it frees on growth
-// (through the allocator) and its own, short-string buffer included, when it dies.
+// A buffer that holds a secret and wipes every buffer it ever used: the storage it frees
+// on growth (through the allocator) and its own short-string buffer included, when it
+// dies. SecretText holds UTF-16 text, such as a password or a command line that carries
+// one; SecretBytes holds bytes, such as a password encoded for a pipe.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -38,22 +40,24 @@ struct WipingAllocator {
     }
 };
 
-class SecretText {
+template <typename Unit>
+class SecretBuffer {
 public:
-    using String = std::basic_string<char16_t, std::char_traits<char16_t>, WipingAllocator<char16_t>>;
+    using String = std::basic_string<Unit, std::char_traits<Unit>, WipingAllocator<Unit>>;
+    using TextView = std::basic_string_view<Unit>;
 
-    SecretText() = default;
-    explicit SecretText(std::u16string_view text) : text_(text.begin(), text.end()) {}
-    SecretText(const SecretText& other) : text_(other.text_) {}
-    SecretText(SecretText&& other) noexcept : text_(std::move(other.text_)) { other.Wipe(); }
-    SecretText& operator=(const SecretText& other) {
+    SecretBuffer() = default;
+    explicit SecretBuffer(TextView text) : text_(text.begin(), text.end()) {}
+    SecretBuffer(const SecretBuffer& other) : text_(other.text_) {}
+    SecretBuffer(SecretBuffer&& other) noexcept : text_(std::move(other.text_)) { other.Wipe(); }
+    SecretBuffer& operator=(const SecretBuffer& other) {
         if (this != &other) {
             Wipe();
             text_ = other.text_;
         }
         return *this;
     }
-    SecretText& operator=(SecretText&& other) noexcept {
+    SecretBuffer& operator=(SecretBuffer&& other) noexcept {
         if (this != &other) {
             Wipe();
             text_ = std::move(other.text_);
@@ -61,37 +65,42 @@ public:
         }
         return *this;
     }
-    ~SecretText() { Wipe(); }
+    ~SecretBuffer() { Wipe(); }
 
-    std::u16string_view View() const noexcept { return text_; }
+    TextView View() const noexcept { return text_; }
     bool Empty() const noexcept { return text_.empty(); }
     std::size_t Size() const noexcept { return text_.size(); }
-    const char16_t* CStr() const noexcept { return text_.c_str(); }
+    std::size_t Capacity() const noexcept { return text_.capacity(); }
+    const Unit* CStr() const noexcept { return text_.c_str(); }
     // Writable, NUL-terminated: what CreateProcessW wants for its command line.
-    char16_t* Data() noexcept { return text_.data(); }
+    Unit* Data() noexcept { return text_.data(); }
 
-    SecretText& Append(std::u16string_view more) {
+    SecretBuffer& Append(TextView more) {
         text_.append(more.begin(), more.end());
         return *this;
     }
-    SecretText& Append(char16_t c) {
-        text_.push_back(c);
+    SecretBuffer& Append(Unit unit) {
+        text_.push_back(unit);
         return *this;
     }
     void Reserve(std::size_t n) { text_.reserve(n); }
-    // Grows with NUL characters or shortens; shortening keeps the buffer.
+    // Grows with NUL units or shortens; shortening keeps the buffer, and what was cut off
+    // stays in it until Wipe.
     void Resize(std::size_t n) { text_.resize(n); }
 
-    // Clears the text and zeroes the whole buffer it sits in.
+    // Clears the buffer and zeroes the whole storage it sits in, its terminating NUL included.
     void Wipe() noexcept {
-        WipeBytes(text_.data(), (text_.capacity() + 1) * sizeof(char16_t));
+        WipeBytes(text_.data(), (text_.capacity() + 1) * sizeof(Unit));
         text_.clear();
     }
 
-    friend bool operator==(const SecretText& a, std::u16string_view b) noexcept { return a.View() == b; }
+    friend bool operator==(const SecretBuffer& a, TextView b) noexcept { return a.View() == b; }
 
 private:
     String text_;
 };
+
+using SecretText = SecretBuffer<char16_t>;
+using SecretBytes = SecretBuffer<char>;
 
 }  // namespace quenvix

@@ -1,4 +1,4 @@
-#include "common/secret_text.h"
+#include "common/secret_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,18 @@ TEST(SecretText, WipeZeroesTheBufferItUsed) {
     secret.Wipe();
     EXPECT_TRUE(secret.Empty());
     for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(data[i], u'\0') << i;  // buffer is kept by clear()
+}
+
+TEST(SecretBytes, AMoveWipesItsSourceAndWipeZeroesTheBufferItUsed) {
+    constexpr std::string_view kSecret = "hunter2 as bytes, long enough to leave the short buffer";
+    SecretBytes bytes(kSecret);
+    SecretBytes moved(std::move(bytes));
+    EXPECT_EQ(moved, kSecret);
+    EXPECT_TRUE(bytes.Empty());  // NOLINT(bugprone-use-after-move): a moved-from secret is wiped
+    moved.Resize(3);             // shortening keeps the buffer, and the cut-off bytes in it
+    const char* data = moved.CStr();
+    moved.Wipe();
+    for (std::size_t i = 0; i < kSecret.size(); ++i) ASSERT_EQ(data[i], '\0') << i;
 }
 
 // The short-string buffer lies inside the object; destroyed in storage the test owns, it
