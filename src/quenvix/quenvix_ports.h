@@ -106,6 +106,20 @@ public:
     virtual HelpLayout PreferredHelpLayout() const { return HelpLayout::Columns; }
     virtual void ShowHelp(std::u16string_view text) = 0;
     virtual void ReportError(std::u16string_view text) = 0;
+    // A failure with the system's code for it, 0 when there is none; only a report pipe
+    // carries the code.
+    virtual void ReportFailure(std::u16string_view text, std::uint32_t /*systemCode*/) { ReportError(text); }
+    // The program has started; only a report pipe is told.
+    virtual void ReportStarted() {}
+};
+
+// The pipes of "/report": a Reporter that writes Quenvix's one outcome record to the pipe
+// of that handle value (see common/quenvix_report.h) and shows nothing; none when the
+// value names no pipe of this process, which then reports as it would without it.
+class ReportPipes {
+public:
+    virtual ~ReportPipes() = default;
+    virtual std::unique_ptr<Reporter> Open(std::uint32_t handleValue) = 0;
 };
 
 // One elevated start: the file, its parameters exactly as the program is to read them, and
@@ -133,6 +147,7 @@ struct QuenvixPorts {
     Reporter& reporter;
     SystemErrorTexts& systemTexts;
     Elevator& elevator;  // for the second stage of /elevate
+    ReportPipes& reportPipes;
 };
 
 }  // namespace quenvix

@@ -1,9 +1,12 @@
 #include "quenvix/quenvix_request.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
+#include "cmdline/quenvix_switches.h"
 #include "cmdline/switch_name.h"
 #include "common/text.h"
 #include "quenvix/unknown_option_text.h"
@@ -11,76 +14,56 @@
 namespace quenvix {
 namespace {
 
-enum class Switch {
-    User,
-    Password,
-    PasswordFromInput,
-    Domain,
-    Dir,
-    NoProfile,
-    NetOnly,
-    Env,
-    Wait,
-    Elevate,
-    Help,
-    Unknown
+// What each switch does to the request, one row per switch in the order of QuenvixSwitch:
+// a flag it sets, or what its value sets. Help has neither; the parser answers it itself.
+using ValueEffect = void (*)(QuenvixRequest&, const SecretText&);
+
+struct SwitchEffect {
+    QuenvixSwitch id;
+    bool QuenvixRequest::*flag = nullptr;
+    ValueEffect value = nullptr;
 };
 
-struct SwitchName {
-    std::u16string_view name;
-    Switch kind;
+constexpr SwitchEffect kEffects[] = {
+    {QuenvixSwitch::User, nullptr, [](QuenvixRequest& r, const SecretText& v) { r.user = v.View(); }},
+    {QuenvixSwitch::Password, nullptr, [](QuenvixRequest& r, const SecretText& v) { r.password = v; }},
+    {QuenvixSwitch::PasswordFromInput, &QuenvixRequest::passwordFromInput},
+    {QuenvixSwitch::Domain, nullptr,
+     [](QuenvixRequest& r, const SecretText& v) { r.domain = std::u16string(v.View()); }},
+    {QuenvixSwitch::Dir, nullptr,
+     [](QuenvixRequest& r, const SecretText& v) { r.workingFolder = std::u16string(v.View()); }},
+    {QuenvixSwitch::NoProfile, &QuenvixRequest::noProfile},
+    {QuenvixSwitch::NetOnly, &QuenvixRequest::networkOnly},
+    {QuenvixSwitch::Env, &QuenvixRequest::currentEnvironment},
+    {QuenvixSwitch::Wait, &QuenvixRequest::wait},
+    {QuenvixSwitch::Elevate, &QuenvixRequest::elevate},
+    {QuenvixSwitch::Report, nullptr, nullptr},  // read before the parse, by ReportPipeOf
+    {QuenvixSwitch::Help},
 };
 
-constexpr SwitchName kSwitches[] = {
-    {u"/user", Switch::User},
-    {u"/password", Switch::Password},
-    {u"/passwordstdin", Switch::PasswordFromInput},  // the password on standard input
-    {u"/domain", Switch::Domain},
-    {u"/dir", Switch::Dir},
-    {u"/noprofile", Switch::NoProfile},
-    {u"/netonly", Switch::NetOnly},
-    {u"/env", Switch::Env},
-    {u"/wait", Switch::Wait},
-    {u"/elevate", Switch::Elevate},
-    {u"/?", Switch::Help},
-    {u"/help", Switch::Help},
-    {u"-h", Switch::Help},
-};
-
-Switch Recognise(std::u16string_view token) noexcept {
-    for (const SwitchName& known : kSwitches) {
-        if (MatchesSwitchName(token, known.name)) return known.kind;
+// Each switch of the shared table has its effect here, in its place, and a switch with a
+// value has a value effect and no flag.
+constexpr bool EverySwitchHasItsEffect() {
+    if (std::size(kEffects) != kQuenvixSwitchCount) return false;
+    for (std::size_t i = 0; i < kQuenvixSwitchCount; ++i) {
+        if (static_cast<std::size_t>(kEffects[i].id) != i) return false;
     }
-    return Switch::Unknown;
+    for (const QuenvixSwitchRow& row : kQuenvixSwitches) {
+        const SwitchEffect& effect = kEffects[static_cast<std::size_t>(row.id)];
+        if (row.takesValue && effect.flag != nullptr) return false;
+        if (!row.takesValue && effect.value != nullptr) return false;
+    }
+    return true;
 }
-
-// Before the program, a dash counts like a slash: "-noprofile" is a typo to report, not
-// a program to look for.
-bool LooksLikeSwitch(std::u16string_view token) noexcept {
-    return !token.empty() && (token.front() == u'/' || token.front() == u'-');
-}
-
-bool TakesValue(Switch kind) noexcept {
-    return kind == Switch::User || kind == Switch::Password || kind == Switch::Domain || kind == Switch::Dir;
-}
-
-// The password switch as spelled at the start of `token` (`/password:x`, `--PASSWORD=x`),
-// so that an unknown option made of it is named without what follows, which may be the
-// password itself; empty when the token does not begin with it.
-std::u16string_view PasswordSwitchSpelling(std::u16string_view token) noexcept {
-    constexpr std::u16string_view kName = u"password";
-    std::size_t leaders = 0;
-    while (leaders < 2 && leaders < token.size() && (token[leaders] == u'/' || token[leaders] == u'-')) ++leaders;
-    if (leaders == 0 || token.size() < leaders + kName.size()) return {};
-    const std::u16string_view spelled = token.substr(0, leaders + kName.size());
-    return MatchesSwitchName(spelled.substr(leaders), kName) ? spelled : std::u16string_view();
-}
+static_assert(EverySwitchHasItsEffect());
 
 // The switches as the messages for an unknown one name them; the help's aliases left out.
 std::vector<OptionName> OptionNames() {
     std::vector<OptionName> names;
-    for (const SwitchName& known : kSwitches) {
-        if (known.kind != Switch::Help) names.push_back({known.name, TakesValue(known.kind)});
+    for (const QuenvixSwitchRow& row : kQuenvixSwitches) {
+        // The help's aliases, and the dialog's own pipe, are not what a user meant.
+        if (row.id != QuenvixSwitch::Help && row.id != QuenvixSwitch::Report)
+            names.push_back({row.name, row.takesValue});
     }
     return names;
 }
@@ -88,6 +71,17 @@ std::vector<OptionName> OptionNames() {
 // Spaces, tabs and ideographic spaces only: no name or folder, though not empty.
 bool IsBlankOnly(std::u16string_view value) noexcept {
     return value.find_first_not_of(u" \t\u3000") == std::u16string_view::npos;
+}
+
+std::optional<std::uint32_t> ParseReportPipe(std::u16string_view value) noexcept {
+    if (value.empty() || value.size() > 10) return std::nullopt;
+    std::uint64_t number = 0;
+    for (const char16_t c : value) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        number = number * 10 + static_cast<std::uint64_t>(c - u'0');
+    }
+    if (number == 0 || number > 0xFFFFFFFFU) return std::nullopt;
+    return static_cast<std::uint32_t>(number);
 }
 
 UsageError Problem(std::u16string text) { return UsageError{std::move(text)}; }
@@ -111,49 +105,50 @@ bool SplitUser(QuenvixRequest& request) {
 
 }  // namespace
 
+std::optional<std::uint32_t> ReportPipeOf(const std::vector<SecretText>& arguments) {
+    for (std::size_t i = 1; i < arguments.size() && LooksLikeQuenvixSwitch(arguments[i].View()); ++i) {
+        const QuenvixSwitchRow* row = FindQuenvixSwitch(arguments[i].View());
+        if (row == nullptr || !row->takesValue || i + 1 == arguments.size()) continue;
+        if (!IsValueOf(*row, arguments[i + 1].View())) continue;
+        ++i;
+        if (row->id == QuenvixSwitch::Report) return ParseReportPipe(arguments[i].View());
+    }
+    return std::nullopt;
+}
+
 QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments) {
     QuenvixRequest request;
-    bool seen[static_cast<std::size_t>(Switch::Unknown)] = {};
+    bool seen[kQuenvixSwitchCount] = {};
     std::optional<std::u16string> missingValue;  // the first switch that lacked its value
     std::size_t i = 1;                           // after Quenvix's own name
     for (; i < arguments.size(); ++i) {
         const std::u16string_view token = arguments[i].View();
-        if (!LooksLikeSwitch(token)) break;
-        const Switch kind = Recognise(token);
-        if (kind == Switch::Help) return HelpRequest{};
-        if (kind == Switch::Unknown)
-            return Problem(UnknownOptionText(token, PasswordSwitchSpelling(token), OptionNames()));
-        bool& already = seen[static_cast<std::size_t>(kind)];
+        if (!LooksLikeQuenvixSwitch(token)) break;
+        const QuenvixSwitchRow* row = FindQuenvixSwitch(token);
+        if (row != nullptr && row->id == QuenvixSwitch::Help) return HelpRequest{};
+        if (row == nullptr) return Problem(UnknownOptionText(token, PasswordSwitchSpelling(token), OptionNames()));
+        bool& already = seen[static_cast<std::size_t>(row->id)];
         if (already) return Problem(u"オプション " + std::u16string(token) + u" が 2 回指定されています。");
         already = true;
-        if (!TakesValue(kind)) {
-            if (kind == Switch::NoProfile) request.noProfile = true;
-            if (kind == Switch::NetOnly) request.networkOnly = true;
-            if (kind == Switch::Env) request.currentEnvironment = true;
-            if (kind == Switch::Wait) request.wait = true;
-            if (kind == Switch::Elevate) request.elevate = true;
-            if (kind == Switch::PasswordFromInput) request.passwordFromInput = true;
+        const SwitchEffect& effect = kEffects[static_cast<std::size_t>(row->id)];
+        if (!row->takesValue) {
+            request.*effect.flag = true;
             continue;
         }
         if (i + 1 == arguments.size())
             return Problem(u"オプション " + std::u16string(token) + u" の後に値がありません。");
-        const std::u16string_view next = arguments[i + 1].View();
-        if (kind != Switch::Password && (Recognise(next) != Switch::Unknown || !PasswordSwitchSpelling(next).empty())) {
-            // A switch name is never a user, domain or folder: with "/user /password x" (or
-            // "/user /password:x") the password must not become the user. The name is read
-            // as the switch it is.
+        if (!IsValueOf(*row, arguments[i + 1].View())) {
+            // The name is read as the switch it is.
             if (!missingValue) missingValue = std::u16string(token);
             continue;
         }
         const SecretText& value = arguments[++i];
-        if (kind == Switch::Password) {
-            request.password = value;  // an empty password is a password
-            continue;
-        }
-        if (IsBlankOnly(value.View())) return Problem(u"オプション " + std::u16string(token) + u" の値が空です。");
-        if (kind == Switch::User) request.user = value.View();
-        if (kind == Switch::Domain) request.domain = std::u16string(value.View());
-        if (kind == Switch::Dir) request.workingFolder = std::u16string(value.View());
+        // An empty password is a password; any other value needs a name or a folder.
+        if (row->id != QuenvixSwitch::Password && IsBlankOnly(value.View()))
+            return Problem(u"オプション " + std::u16string(token) + u" の値が空です。");
+        if (row->id == QuenvixSwitch::Report && !ParseReportPipe(value.View()))
+            return Problem(u"オプション " + std::u16string(token) + u" の値は、パイプのハンドルを表す数字です。");
+        if (effect.value != nullptr) effect.value(request, value);
     }
 
     if (missingValue) return Problem(u"オプション " + *missingValue + u" の後に値がありません。");

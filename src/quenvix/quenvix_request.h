@@ -1,6 +1,7 @@
 #pragma once
 // Quenvix's own command line, parsed: what to start as whom, a request for the help, or
 // the one problem that makes the command line unusable.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -39,5 +40,10 @@ using QuenvixCommand = std::variant<QuenvixRequest, HelpRequest, UsageError>;
 // begins with the password switch, when they have no value. Everything after the
 // program is its arguments. No problem text holds a value that could be the password.
 QuenvixCommand ParseQuenvixArguments(const std::vector<SecretText>& arguments);
+
+// The handle value that "/report N" among the switches names: the pipe the dialog reads
+// Quenvix's outcome from. Read apart from the parse, so that a command line the parse
+// rejects is reported there too. None when absent or not a handle's number.
+std::optional<std::uint32_t> ReportPipeOf(const std::vector<SecretText>& arguments);
 
 }  // namespace quenvix

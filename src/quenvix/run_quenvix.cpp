@@ -1,5 +1,6 @@
 #include "quenvix/run_quenvix.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -79,8 +80,9 @@ public:
             std::optional<std::u16string> text;
             if (request_.elevate) text = QuenvixNotReachableText(account, application, code, systemText);
             if (!text) text = LogonStartFailureText({account, request_.program, folder}, code, systemText);
-            return Fail(*text);
+            return Fail(*text, kExitStartFailed, code);
         }
+        ports_.reporter.ReportStarted();
         if (!request_.wait) return kExitStarted;
         const SystemResult<std::uint32_t> waited = started.Value()->WaitForExit();
         if (!waited.IsDone())
@@ -101,7 +103,8 @@ private:
             const std::u16string fileName = WithDefaultExtension(request_.program);
             path = ports_.finder.FindOnSearchPath(fileName);
             if (!path) {
-                Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)));
+                Fail(ProgramNotFoundText(fileName, ports_.systemTexts.TextOf(system_error::kFileNotFound)),
+                     kExitStartFailed, system_error::kFileNotFound);
                 return std::nullopt;
             }
         }
@@ -142,9 +145,10 @@ private:
 
     // A failure is reported only once the secrets are gone: started hidden, the report is
     // a message box that may wait for the user indefinitely.
-    std::uint32_t Fail(std::u16string_view text, std::uint32_t exitCode = kExitStartFailed) {
+    std::uint32_t Fail(std::u16string_view text, std::uint32_t exitCode = kExitStartFailed,
+                       std::uint32_t systemCode = 0) {
         WipeSecrets();
-        ports_.reporter.ReportError(text);
+        ports_.reporter.ReportFailure(text, systemCode);
         exitCode_ = exitCode;
         return exitCode;
     }
@@ -162,11 +166,12 @@ private:
     std::uint32_t exitCode_ = kExitStartFailed;  // of the last failure
 };
 
-}  // namespace
+QuenvixPorts WithReporter(const QuenvixPorts& ports, Reporter& reporter) {
+    return {ports.starter, ports.finder,      ports.console,  ports.input,
+            reporter,      ports.systemTexts, ports.elevator, ports.reportPipes};
+}
 
-std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports) {
-    if (IsElevationStage(arguments))
-        return RunElevationStage(arguments, {ports.elevator, ports.finder, ports.reporter, ports.systemTexts});
+std::uint32_t RunWithReporter(std::vector<SecretText>& arguments, QuenvixPorts ports) {
     QuenvixCommand command = ParseQuenvixArguments(arguments);
     for (SecretText& argument : arguments) argument.Wipe();
 
@@ -179,6 +184,18 @@ std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports)
         return kExitUsageError;
     }
     return Run(std::get<QuenvixRequest>(command), ports).Perform();
+}
+
+}  // namespace
+
+std::uint32_t RunQuenvix(std::vector<SecretText>& arguments, QuenvixPorts ports) {
+    if (IsElevationStage(arguments))
+        return RunElevationStage(arguments, {ports.elevator, ports.finder, ports.reporter, ports.systemTexts});
+    // With the dialog's report pipe, every outcome goes there and no box is shown.
+    std::unique_ptr<Reporter> pipe;
+    if (const std::optional<std::uint32_t> handle = ReportPipeOf(arguments)) pipe = ports.reportPipes.Open(*handle);
+    if (pipe) return RunWithReporter(arguments, WithReporter(ports, *pipe));
+    return RunWithReporter(arguments, ports);
 }
 
 }  // namespace quenvix

@@ -12,12 +12,16 @@ std::u16string_view ProgramNameOf(std::u16string_view token) noexcept {
     return token.substr(0, token.find_first_of(u" \t"));
 }
 
-DirectStartProgram FindDirectStartProgram(const SearchFileSystem& files, std::u16string_view programToken) {
+DirectStartProgram FindDirectStartProgram(const SearchFileSystem& files, std::u16string_view programToken,
+                                          ProgramSearch search) {
     const std::u16string_view name = ProgramNameOf(programToken);
     if (NamesFolder(name)) return {ProgramLookup::NamesFolder, std::u16string(name)};
     if (name.empty()) return {ProgramLookup::NotFound, std::u16string()};
     std::u16string fileName = WithDefaultExtension(name);
-    std::optional<std::u16string> found = FindFileInFolders(files, CurrentAccountSearchFolders(files), fileName);
+    std::optional<std::u16string> found = FindFileInFolders(
+        files,
+        search == ProgramSearch::CurrentAccount ? CurrentAccountSearchFolders(files) : SystemSearchFolders(files),
+        fileName);
     if (!found) return {ProgramLookup::NotFound, std::move(fileName)};
     return {ProgramLookup::Found, std::move(*found)};
 }

@@ -1,16 +1,12 @@
 #pragma once
-// The OK button's tip: what OK would start, so that the user sees which file runs before
-// any runs, and what is handed on to Quenvix.
+// The OK button's tip: what OK would start, as the launch decision has it, so that the
+// user sees which file runs, with which arguments and as whom, before any runs.
 #include <string>
-#include <string_view>
 
-#include "quenvixw/direct_start_program.h"
+#include "quenvixw/launch_plan.h"
 
 namespace quenvix {
 
-// `program` is what the search made of the request's program token `token`; `options`
-// are the request's, empty or each after one space.
-std::u16string OkButtonTipText(const DirectStartProgram& program, std::u16string_view token,
-                               std::u16string_view options);
+std::u16string OkButtonTipText(const LaunchPlan& plan);
 
 }  // namespace quenvix

@@ -4,8 +4,6 @@
 
 #include "common/text.h"
 #include "quenvixw/control_arrays.h"
-#include "quenvixw/direct_start_program.h"
-#include "quenvixw/ok_button_tip.h"
 #include "quenvixw/usage_text.h"
 
 namespace quenvix {
@@ -39,8 +37,6 @@ void RunAsForm::Load() {
     for (const Control control : {Control::CautionLabel, Control::CurrentAccountOption}) {
         controls_.SetCaption(control, ReplaceAll(controls_.Caption(control), u"%s", currentAccount));
     }
-    controls_.SetToolTip(Control::OkButton, OkButtonTipText(FindDirectStartProgram(files_, request_.program),
-                                                            request_.program, request_.options));
 }
 
 void RunAsForm::ShowUsage() { host_.ShowMessage(UsageText(host_.ExecutableName()), MessageStyle::Information); }

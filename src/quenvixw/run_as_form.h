@@ -2,6 +2,9 @@
 // The run-as dialog's logic: start-up, usage message, field behaviour and the launch on
 // OK. It knows the controls only through FormControls, so it runs the same against the
 // Win32 dialog and against the tests' fake.
+#include <string>
+
+#include "quenvixw/launch_plan.h"
 #include "quenvixw/launch_request.h"
 #include "quenvixw/run_as_form_ports.h"
 
@@ -19,6 +22,8 @@ public:
     void BoxGotFocus(int index);
     void OkClicked();
     void CancelClicked();
+    // The OK button's tip, asked each time it is shown: what OK would start now.
+    std::u16string OkTipText();
 
     const LaunchRequest& Request() const noexcept { return request_; }
 
@@ -26,11 +31,17 @@ private:
     void ShowUsage();
     void EnableCredentials(bool enabled);
     void PerformLaunch();
-    // False when nothing was started and the dialog stays: the user name is missing.
-    bool LaunchAsEnteredUser();
-    // Starts one process, with `input` on its standard input when given; a start that
-    // fails is reported to the user, not raised.
-    void StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode, SecretBytes* input = nullptr);
+    struct CredentialTexts {
+        SecretText user;
+        SecretText password;
+        SecretText domain;
+    };
+    // Each true when the program has started and the dialog may end.
+    bool StartDirectly(const LaunchPlan& plan);
+    bool StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& boxes);
+    StartResult Start(const ProcessStart& start, SecretText& commandLine);
+    void ShowStartFailure(StartTarget target, StartResult result);
+    void KeepForAnotherTry();
 
     FormControls& controls_;
     FormHost& host_;
@@ -39,9 +50,11 @@ private:
     SystemErrorTexts& systemTexts_;
     const SearchFileSystem& files_;
     LaunchRequest request_;
+    LaunchDecider decider_{request_, files_, starter_};
     bool mouseIsDown_ = false;
     // Set while OK is handled: an OK that arrives meanwhile (from a message loop that a
-    // start or a message box runs) is ignored, so that one OK starts at most one process.
+    // start, the wait for Quenvix's report or a message box runs) is ignored, so that one
+    // OK starts at most one process; cleared after a failure, for another try.
     bool okInProgress_ = false;
 };
 

@@ -1,5 +1,6 @@
-// The OK button: start the program as the current account, directly as the entered user
-// when that is the current account, or through Quenvix; then close the dialog.
+// The OK button: carry out the launch decision. A direct start or a Quenvix that is not
+// ours ends the dialog once started; through our own Quenvix the dialog waits for its
+// report. Whatever fails is said in a box owned by the dialog, which stays for another try.
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 #include "common/text.h"
 #include "quenvixw/direct_start_program.h"
 #include "quenvixw/launch_command.h"
+#include "quenvixw/ok_button_tip.h"
+#include "quenvixw/quenvix_outcome.h"
 #include "quenvixw/run_as_form.h"
 #include "quenvixw/start_failure_text.h"
 
@@ -17,103 +20,164 @@ namespace {
 
 constexpr std::u16string_view kUserNameNeeded = u"ユーザー名を入力してください。";
 
+// Not a system code: the command line was refused before any start, for its length.
+constexpr std::uint32_t kCommandLineTooLong = 0xFFFFFFFFU;
+
+// Clears a flag when the scope ends, however it ends.
+struct ClearOnExit {
+    bool& flag;
+    ~ClearOnExit() { flag = false; }
+};
+
 }  // namespace
 
 void RunAsForm::OkClicked() {
     if (okInProgress_) return;
     okInProgress_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{okInProgress_};
+    const ClearOnExit done{okInProgress_};
     PerformLaunch();
 }
 
-void RunAsForm::PerformLaunch() {
-    if (controls_.Value(Control::EnteredUserOption)) {
-        if (!LaunchAsEnteredUser()) return;
-    } else {
-        SecretText program(request_.program);
-        StartAndReport(StartTarget::Program, program, ShowMode::Normal);
-    }
-    controls_.Unload();
+std::u16string RunAsForm::OkTipText() {
+    if (!controls_.Value(Control::EnteredUserOption))
+        return OkButtonTipText(decider_.Decide({false, {}, {}}, account_));
+    const SecretText userBox = controls_.Text(Control::UserBox);
+    const SecretText domainBox = controls_.Text(Control::DomainBox);
+    return OkButtonTipText(decider_.Decide({true, TrimSpaces(userBox.View()), TrimSpaces(domainBox.View())}, account_));
 }
 
-bool RunAsForm::LaunchAsEnteredUser() {
-    const SecretText userBox = controls_.Text(Control::UserBox);
-    SecretText passwordBox = controls_.Text(Control::PasswordBox);
-    const SecretText domainBox = controls_.Text(Control::DomainBox);
-    const std::u16string_view user = TrimSpaces(userBox.View());
-    const std::u16string_view domain = TrimSpaces(domainBox.View());
-    // Said, not passed over: a dialog that closed without a word would look as if it ran.
-    if (user.empty()) {
+void RunAsForm::PerformLaunch() {
+    // The boxes are read once, and only when the entered user is chosen.
+    const bool asEnteredUser = controls_.Value(Control::EnteredUserOption);
+    CredentialTexts boxes;
+    if (asEnteredUser) {
+        boxes.user = controls_.Text(Control::UserBox);
+        boxes.password = controls_.Text(Control::PasswordBox);
+        boxes.domain = controls_.Text(Control::DomainBox);
+    }
+    const LaunchPlan plan =
+        decider_.Decide({asEnteredUser, TrimSpaces(boxes.user.View()), TrimSpaces(boxes.domain.View())}, account_);
+    bool ended = false;
+    switch (plan.route) {
+    case LaunchRoute::NeedsUser:
+        // Said, not passed over: a dialog that closed without a word would look as if it ran.
         host_.ShowMessage(kUserNameNeeded, MessageStyle::Warning);
         controls_.SetFocus(Control::UserBox);
+        return;
+    case LaunchRoute::Direct:
+        ended = StartDirectly(plan);
+        break;
+    case LaunchRoute::NoQuenvix:
+        ShowStartFailure(StartTarget::Quenvix, {false, system_error::kFileNotFound});
+        break;
+    case LaunchRoute::OtherQuenvix:
+    case LaunchRoute::OwnQuenvix:
+        ended = StartThroughQuenvix(plan, boxes);
+        break;
+    }
+    if (ended) {
+        controls_.Unload();
+    } else if (asEnteredUser) {
+        KeepForAnotherTry();
+    }
+}
+
+bool RunAsForm::StartDirectly(const LaunchPlan& plan) {
+    if (plan.file.lookup == ProgramLookup::NotFound) {
+        // Said with the file looked for: the system's own text would not say where.
+        const std::u16string reason =
+            plan.file.path.empty()
+                ? StartFailureReason(StartTarget::Program, request_.program, system_error::kFileNotFound,
+                                     systemTexts_.TextOf(system_error::kFileNotFound))
+                : DirectStartNotFoundReason(plan.file.path);
+        host_.ShowMessage(StartFailureText(StartTarget::Program, request_.program, reason), MessageStyle::Error);
         return false;
     }
+    SecretText commandLine(DirectCommandLine(plan.handedOn));
+    const std::u16string_view application =
+        plan.file.lookup == ProgramLookup::Found ? std::u16string_view(plan.file.path) : std::u16string_view();
+    const StartResult result = Start({StartTarget::Program, application, ShowMode::Normal}, commandLine);
+    if (!result.started) ShowStartFailure(StartTarget::Program, result);
+    return result.started;
+}
 
-    // Asked afresh: nothing about the account is kept from start-up.
-    const std::u16string currentUser = account_.CurrentUserName();
-    const std::u16string defaultDomain = account_.DefaultLogonDomain();
-    if (IsDirectStart(user, domain, currentUser, defaultDomain)) {
-        SecretText program(request_.program);
-        StartAndReport(StartTarget::Program, program, ShowMode::Normal);
-        return true;
-    }
+bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& boxes) {
+    SecretText& passwordBox = boxes.password;
+    const std::u16string_view user = TrimSpaces(boxes.user.View());
+    const std::u16string_view domain = TrimSpaces(boxes.domain.View());
     // A box still holding the very token that pre-filled it passes as that token did.
     const auto boxValue = [](std::u16string_view text, const std::u16string& token) {
         return BoxValue{text, !token.empty() && text == token};
     };
     const BoxValue password = boxValue(passwordBox.View(), request_.password);
-    // This project's Quenvix takes the password on its standard input, where no other
-    // process and no command-line audit sees it; any other gets the classic command line.
-    if (starter_.QuenvixReadsPasswordFromInput()) {
-        SecretBytes input;
-        {
-            const SecretText argument = ArgumentOfBoxValue(password);
-            input = EncodePasswordInput(argument.View());
-        }
-        passwordBox.Wipe();
+    if (plan.route == LaunchRoute::OtherQuenvix) {
+        // Any other Quenvix.exe gets the classic command line and is left to itself.
         SecretText commandLine =
-            ComposeQuenvixCommandLine(boxValue(user, request_.user), {}, boxValue(domain, request_.domain),
-                                      request_.options, request_.program, PasswordHandOver::StandardInput);
-        StartAndReport(StartTarget::Quenvix, commandLine, ShowMode::Hidden, &input);
-        return true;
+            ComposeQuenvixCommandLine(boxValue(user, request_.user), password, boxValue(domain, request_.domain),
+                                      request_.options, request_.program, PasswordHandOver::CommandLine);
+        passwordBox.Wipe();
+        const StartResult result = Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden}, commandLine);
+        if (!result.started) ShowStartFailure(StartTarget::Quenvix, result);
+        return result.started;
     }
-    SecretText commandLine =
-        ComposeQuenvixCommandLine(boxValue(user, request_.user), password, boxValue(domain, request_.domain),
-                                  request_.options, request_.program, PasswordHandOver::CommandLine);
+
+    // Our own Quenvix takes the password on its standard input, where no other process and
+    // no command-line audit sees it, and reports how the logon and the start went.
+    SecretBytes input;
+    {
+        const SecretText argument = ArgumentOfBoxValue(password);
+        input = EncodePasswordInput(argument.View());
+    }
     passwordBox.Wipe();
-    StartAndReport(StartTarget::Quenvix, commandLine, ShowMode::Hidden);
-    return true;
+    SecretText commandLine =
+        ComposeQuenvixCommandLine(boxValue(user, request_.user), {}, boxValue(domain, request_.domain),
+                                  request_.options, request_.program, PasswordHandOver::StandardInput);
+    StartResult result;
+    LaunchVerdict verdict;
+    {
+        controls_.SetBusy(true);
+        struct Idle {
+            FormControls& controls;
+            ~Idle() { controls.SetBusy(false); }
+        } idle{controls_};
+        result = Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden, &input, true}, commandLine);
+        input.Wipe();
+        if (result.started) verdict = JudgeQuenvixRun(starter_.AwaitReport());
+    }
+    // Shown once the dialog takes input again, in a box that it owns.
+    if (!result.started) {
+        ShowStartFailure(StartTarget::Quenvix, result);
+        return false;
+    }
+    if (!verdict.succeeded) host_.ShowMessage(verdict.message, MessageStyle::Error);
+    return verdict.succeeded;
 }
 
-// The command line and the input are wiped as soon as the start returns, before anything
-// is shown. A failure names the program (whose command line is the program's own text) or
-// Quenvix, never Quenvix's command line, which may hold a password.
-void RunAsForm::StartAndReport(StartTarget target, SecretText& commandLine, ShowMode mode, SecretBytes* input) {
-    const auto wipe = [&] {
-        commandLine.Wipe();
-        if (input != nullptr) input->Wipe();
-    };
+// The command line is wiped as soon as the start returns, before anything is shown.
+StartResult RunAsForm::Start(const ProcessStart& start, SecretText& commandLine) {
     if (commandLine.Size() > kMaxProcessCommandLine) {
-        wipe();
-        host_.ShowMessage(StartFailureText(target, request_.program, CommandLineTooLongReason()), MessageStyle::Error);
-        return;
+        commandLine.Wipe();
+        return {false, kCommandLineTooLong};
     }
-    const StartResult result = input != nullptr ? starter_.StartWithInput(target, commandLine, mode, *input)
-                                                : starter_.Start(target, commandLine, mode);
-    wipe();
-    if (!result.started) {
-        std::u16string reason =
-            StartFailureReason(target, request_.program, result.systemCode, systemTexts_.TextOf(result.systemCode));
-        if (target == StartTarget::Program && result.systemCode == system_error::kFileNotFound) {
-            if (const DirectStartProgram searched = FindDirectStartProgram(files_, request_.program);
-                searched.lookup == ProgramLookup::NotFound && !searched.path.empty())
-                reason = DirectStartNotFoundReason(searched.path);
-        }
-        host_.ShowMessage(StartFailureText(target, request_.program, reason), MessageStyle::Error);
-    }
+    const StartResult result = starter_.Start(start, commandLine);
+    commandLine.Wipe();
+    return result;
+}
+
+// Names the program (whose command line is the program's own text) or Quenvix, never
+// Quenvix's command line, which may hold a password.
+void RunAsForm::ShowStartFailure(StartTarget target, StartResult result) {
+    const std::u16string reason =
+        result.systemCode == kCommandLineTooLong
+            ? CommandLineTooLongReason()
+            : StartFailureReason(target, request_.program, result.systemCode, systemTexts_.TextOf(result.systemCode));
+    host_.ShowMessage(StartFailureText(target, request_.program, reason), MessageStyle::Error);
+}
+
+// What was typed stays but the password, which is wiped; the focus waits in its box.
+void RunAsForm::KeepForAnotherTry() {
+    controls_.EmptyPasswordBox();
+    controls_.SetFocus(Control::PasswordBox);
 }
 
 }  // namespace quenvix

@@ -4,10 +4,12 @@
 // for error codes and the file system a program search looks at. The Win32 adapters are in
 // quenvixw/win32/; the tests' fakes record what they are handed.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/program_search.h"
+#include "common/quenvix_report.h"
 #include "common/secret_buffer.h"
 #include "common/system_error_texts.h"
 
@@ -53,8 +55,11 @@ public:
     virtual bool Value(Control option) const = 0;
     // Moves the keyboard focus to the control, as the dialog's own navigation would.
     virtual void SetFocus(Control control) = 0;
-    // The tip shown while the pointer rests on the control.
-    virtual void SetToolTip(Control control, std::u16string_view text) = 0;
+    // Wipes the password box's text from the control's memory and leaves it empty.
+    virtual void EmptyPasswordBox() = 0;
+    // While a start is under way: the whole dialog disabled, still painted, with the wait
+    // cursor over it.
+    virtual void SetBusy(bool busy) = 0;
     // Closes and destroys the form; the program ends when the running handler returns.
     virtual void Unload() = 0;
 };
@@ -92,7 +97,7 @@ public:
 
 enum class ShowMode : int { Hidden = 0, Normal = 1 };
 
-// The program named by the request, or Quenvix, which the starter finds itself.
+// The program named by the request, or Quenvix.
 enum class StartTarget { Program, Quenvix };
 
 struct StartResult {
@@ -100,20 +105,46 @@ struct StartResult {
     std::uint32_t systemCode = 0;  // why not, when it was not started
 };
 
+// A Quenvix.exe where the dialog looks for it, and whether it is this project's own (by
+// its version record), which takes the password on standard input and reports back.
+struct QuenvixFile {
+    std::u16string path;  // full path
+    bool ours = false;
+};
+
+// One process start, as the launch decision has it.
+struct ProcessStart {
+    StartTarget target = StartTarget::Program;
+    // The full path of the file to start; empty when the command line's first token names
+    // it with its folder, as the process start then reads it.
+    std::u16string_view application;
+    ShowMode mode = ShowMode::Normal;
+    const SecretBytes* input = nullptr;  // written to the process's standard input when given
+    // Hand the process a pipe for its report ("/report <handle>" inserted after the command
+    // line's first word), to be read by AwaitReport.
+    bool report = false;
+};
+
+// What came back from a start with `report`: Quenvix's record, or when it wrote none, how
+// it ended.
+struct QuenvixRun {
+    std::optional<QuenvixReport> report;
+    std::optional<std::uint32_t> exitCode;  // without a report; none when it could not be learnt
+};
+
 class ProcessStarter {
 public:
     virtual ~ProcessStarter() = default;
+    // Where the dialog finds Quenvix.exe (beside itself, then the system folders and PATH);
+    // none when it is nowhere. Looked up once per dialog, by the launch decision.
+    virtual std::optional<QuenvixFile> FindQuenvix() = 0;
     // Starts `commandLine` and returns at once. The command line may hold a password: the
-    // starter keeps no copy of it.
-    virtual StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) = 0;
-    // True when the Quenvix.exe that a start of StartTarget::Quenvix runs is this
-    // project's own (by its version record), which reads the password from its standard
-    // input; false for any other program of that name, and when there is none.
-    virtual bool QuenvixReadsPasswordFromInput() = 0;
-    // Start, with `input` written to the process's standard input, a pipe that is the one
-    // handle it inherits, and closed once written.
-    virtual StartResult StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
-                                       const SecretBytes& input) = 0;
+    // starter keeps no copy of it. With `input`, that is the one handle the process
+    // inherits besides the report pipe.
+    virtual StartResult Start(const ProcessStart& start, SecretText& commandLine) = 0;
+    // After a start with `report`: waits, the dialog's messages still handled, until the
+    // report has come or the process has ended.
+    virtual QuenvixRun AwaitReport() = 0;
 };
 
 struct RunAsFormPorts {
@@ -122,7 +153,7 @@ struct RunAsFormPorts {
     AccountQueries& account;
     ProcessStarter& starter;
     SystemErrorTexts& systemTexts;
-    const SearchFileSystem& files;  // where a start would find its program, for OK's tip
+    const SearchFileSystem& files;  // where the launch decision looks for the program
 };
 
 }  // namespace quenvix

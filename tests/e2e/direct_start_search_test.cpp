@@ -71,6 +71,9 @@ TEST_P(DirectStartSearch, RunsTheCopyTheSafeOrderFindsAndNeverTheOneBesideTheDia
             kProgramFile + L" のようにフォルダー付きで指定してください。";
         EXPECT_EQ(box->Text(), expectedText) << Narrow(box->Text());
         box->ClickButton(IDOK);
+        // The dialog stays for another try, until it is cancelled.
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.Window()) != FALSE; }));
+        dialog.Press(VK_ESCAPE);
     }
     EXPECT_TRUE(dialog.WaitForExit().has_value()) << "QuenvixW.exe still runs";
     EXPECT_TRUE(dialog.Process().WaitForAllEnded()) << "a started process still runs";
@@ -122,7 +125,9 @@ TEST(OkButtonTip, NamesTheFileFoundAndTheOptionsHandedOn) {
 
     const std::optional<std::wstring> tip = OkTipOf(dialog);
     ASSERT_TRUE(tip.has_value()) << "no tip showed over OK";
-    EXPECT_EQ(*tip, L"起動するプログラム: " + onPath + L"\r\nQuenvix に渡すオプション: /noprofile /dir C:\\")
+    EXPECT_EQ(*tip, L"起動するプログラム: " + onPath +
+                        L"\r\nユーザー: bob\r\nQuenvix に渡すオプション: /noprofile /dir C:\\\r\n"
+                        L"Quenvix: Quenvix.exe が見つかりません")
         << Narrow(*tip);
     // The tip changes nothing of the layout.
     const RECT okAfter = dialog.ClientRectOf(id::kOkButton);

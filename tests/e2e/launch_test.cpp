@@ -1,6 +1,6 @@
 // OK starts exactly one process: the program itself, shown, or Quenvix.exe from beside
-// QuenvixW.exe, hidden, with the composed command line; failures are reported and end
-// the program. The recorder stands in for both and tells how it was started.
+// QuenvixW.exe, hidden, with the composed command line; failures are reported and keep
+// the dialog. The recorder stands in for both and tells how it was started.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -221,7 +221,7 @@ void PrintTo(const StartFailureCase& testCase, std::ostream* out) { *out << test
 
 class LaunchFailure : public Launch, public testing::WithParamInterface<StartFailureCase> {};
 
-TEST_P(LaunchFailure, ReportsTheErrorAndEnds) {
+TEST_P(LaunchFailure, ReportsTheErrorAndKeepsTheDialog) {
     const StartFailureCase& failure = GetParam();
     if (failure.standInBesideQuenvixW) sandbox_.InstallStandInBesideQuenvixW();
     const std::wstring program =
@@ -245,6 +245,9 @@ TEST_P(LaunchFailure, ReportsTheErrorAndEnds) {
     ASSERT_EQ(buttons.size(), 1u);
     box->ClickButton(buttons.front().id);
 
+    EXPECT_FALSE(dialog.WaitForExit(std::chrono::milliseconds(500)).has_value()) << "the dialog ended";
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.Window()) != FALSE; }));
+    dialog.Press(VK_ESCAPE);
     EXPECT_TRUE(RecordsAfterEnd(dialog).empty());
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
 }
@@ -259,11 +262,12 @@ TEST_F(Launch, QuenvixOnlyInTheCurrentFolderIsNotRun) {
     sandbox_.InstallStandInInCurrentFolder();
     DialogProcess dialog = StartWith(L"/user bob /domain LAB " + sandbox_.QuotedProgram());
     dialog.Press(VK_RETURN);
-    // Whatever the program reports about the missing Quenvix is acknowledged.
-    WaitUntil([&] {
-        if (const auto box = MessageBoxView::Find(dialog.Process().Id())) box->ClickButton(IDOK);
-        return !dialog.Process().IsRunning();
-    });
+    // The missing Quenvix is reported; the dialog stays until it is cancelled.
+    const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog.Process().Id());
+    ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW appeared";
+    box->ClickButton(IDOK);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.Window()) != FALSE; }));
+    dialog.Press(VK_ESCAPE);
     EXPECT_TRUE(RecordsAfterEnd(dialog).empty()) << "Quenvix.exe of the current folder was run";
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1u);
 }

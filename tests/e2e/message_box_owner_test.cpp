@@ -72,6 +72,9 @@ TEST_P(StartFailureBox, IsOwnedByTheDialogWhichIsDisabledMeanwhile) {
     EXPECT_EQ(GetWindow(box->Window(), GW_OWNER), dialog.Window());
     EXPECT_FALSE(IsWindowEnabled(dialog.Window())) << "the dialog takes input while the box is up";
     box->ClickButton(IDOK);
+    // The dialog stays for another try, until it is cancelled.
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.Window()) != FALSE; }));
+    PostMessageW(dialog.Window(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(dialog.WaitForExit().has_value()) << "QuenvixW.exe still runs";
     EXPECT_EQ(dialog.Process().StartedProcessCount(), 1U);
 }

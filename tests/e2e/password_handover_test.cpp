@@ -53,7 +53,12 @@ protected:
 TEST_F(PasswordHandOver, OurQuenvixGetsThePasswordOnStandardInputOnly) {
     sandbox_.InstallOwnStandInBesideQuenvixW();
     const recorder::Record start = StartWithTypedPassword();
-    EXPECT_EQ(Wide(start.commandLine), L"Quenvix /user bob /passwordstdin /domain LAB  " + sandbox_.QuotedProgram());
+    // The report pipe's handle comes first, a number that differs from run to run.
+    const std::wstring line = Wide(start.commandLine);
+    const std::wstring rest = L" /user bob /passwordstdin /domain LAB  " + sandbox_.QuotedProgram();
+    ASSERT_TRUE(line.starts_with(L"Quenvix /report ") && line.ends_with(rest)) << Narrow(line);
+    const std::wstring handle = line.substr(16, line.size() - 16 - rest.size());
+    EXPECT_TRUE(!handle.empty() && handle.find_first_not_of(L"0123456789") == std::wstring::npos) << Narrow(line);
     EXPECT_EQ(Wide(start.commandLine).find(L"abc"), std::wstring::npos) << "the password is on the command line";
     ASSERT_TRUE(start.input.has_value());
     EXPECT_TRUE(*start.input == kPasswordInput) << "standard input is not the password as typed";

@@ -1,5 +1,6 @@
-// Quenvix.exe: starts a program as another user. A console program; when the dialog
-// starts it hidden, its errors are shown in message boxes, since nobody sees its console.
+// Quenvix.exe: starts a program as another user. A console program; when started hidden,
+// its errors are shown in message boxes, since nobody sees its console, unless the dialog
+// handed it a report pipe, which then carries the outcome instead.
 #include <cstdlib>
 #include <exception>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "quenvix/win32/win32_password_console.h"
 #include "quenvix/win32/win32_password_input.h"
 #include "quenvix/win32/win32_program_finder.h"
+#include "quenvix/win32/win32_report_pipe.h"
 #include "quenvix/win32/win32_reporters.h"
 
 int wmain(int argc, wchar_t** argv) {
@@ -41,8 +43,9 @@ int wmain(int argc, wchar_t** argv) {
         quenvix::Win32PasswordInput input;
         quenvix::Win32SystemErrorTexts systemTexts;
         quenvix::Win32Elevator elevator;
-        return static_cast<int>(
-            quenvix::RunQuenvix(arguments, {starter, finder, console, input, reporter, systemTexts, elevator}));
+        quenvix::Win32ReportPipes reportPipes;
+        return static_cast<int>(quenvix::RunQuenvix(
+            arguments, {starter, finder, console, input, reporter, systemTexts, elevator, reportPipes}));
     } catch (const std::exception&) {
         // Only running out of memory gets here; what failed may hold the password, so
         // the message names nothing of the command line.

@@ -90,6 +90,10 @@ INT_PTR RunAsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return TRUE;
+    case WM_SETCURSOR:
+        return OnSetCursor(reinterpret_cast<HWND>(wParam));
+    case WM_NOTIFY:
+        return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:  // also sent by a disabled edit
         return reinterpret_cast<INT_PTR>(
@@ -145,6 +149,26 @@ void RunAsDialog::OnCommand(int id, int code) {
     } else if (IsCredentialBox(*design) && code == EN_SETFOCUS) {
         Raise([this, index] { form_.BoxGotFocus(index); });
     }
+}
+
+// The wait cursor over the whole dialog while a start is under way; OK's tip is made when
+// the pointer first reaches the button.
+INT_PTR RunAsDialog::OnSetCursor(HWND under) {
+    if (controls_.Busy()) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        SetWindowLongPtrW(Window(), DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    }
+    if (under == controls_.Item(Control::OkButton)) controls_.EnsureToolTip(Control::OkButton);
+    return FALSE;
+}
+
+INT_PTR RunAsDialog::OnNotify(NMHDR& header) {
+    if (header.code != TTN_GETDISPINFOW || header.hwndFrom != controls_.ToolTip()) return FALSE;
+    auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
+    Raise([this] { tipText_ = ToWide(form_.OkTipText()); });
+    info.lpszText = tipText_.data();
+    return TRUE;
 }
 
 void RunAsDialog::OnDpiChanged(UINT dpi, const RECT& suggested) {

@@ -6,6 +6,7 @@
 // themselves are Win32FormControls.
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "common/win32/unique_handle.h"
 #include "common/win32/windows_headers.h"
@@ -38,6 +39,8 @@ private:
                                              DWORD_PTR form);
     void OnInitDialog();
     void OnCommand(int id, int code);
+    INT_PTR OnSetCursor(HWND under);
+    INT_PTR OnNotify(NMHDR& header);
     void OnDpiChanged(UINT dpi, const RECT& suggested);
     void OnDestroy() noexcept;
 
@@ -57,6 +60,7 @@ private:
     UniqueWindow owner_;
     std::optional<DialogLayout> layout_;  // made once the owner tells the monitor
     UniqueIcon icon_;
+    std::wstring tipText_;  // OK's tip as last asked for, which the tip reads from here
 };
 
 }  // namespace quenvix

@@ -9,6 +9,7 @@
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "quenvixw/win32/dpi.h"
+#include "quenvixw/win32/edit_wipe.h"
 #include "quenvixw/win32/form_design.h"
 
 namespace quenvix {
@@ -102,26 +103,31 @@ void Win32FormControls::SetFocus(Control control) {
     SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
 }
 
-void Win32FormControls::SetToolTip(Control control, std::u16string_view text) {
-    const HWND tool = Item(control);
-    if (toolTip_ == nullptr) {
-        const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog_, GWLP_HINSTANCE));
-        toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr,
-                                   instance, nullptr);
-        if (toolTip_ == nullptr) ThrowLastError("CreateWindowExW");
-        // A width makes the tip break its lines at CR LF; a longer path wraps.
-        SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0,
-                     MulDiv(kToolTipWidth, static_cast<int>(DpiOfWindow(dialog_)), 96));
-    }
-    std::wstring wide = ToWide(text);
+void Win32FormControls::EmptyPasswordBox() { WipeEditText(Item(Control::PasswordBox)); }
+
+void Win32FormControls::SetBusy(bool busy) {
+    busy_ = busy;
+    EnableWindow(dialog_, busy ? FALSE : TRUE);
+    SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+// Made when the pointer first comes to the control, not at start-up; its text is asked
+// for (TTN_GETDISPINFOW to the dialog) each time it shows, so it follows the boxes.
+void Win32FormControls::EnsureToolTip(Control control) {
+    if (toolTip_ != nullptr) return;
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog_, GWLP_HINSTANCE));
+    toolTip_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_, nullptr, instance, nullptr);
+    if (toolTip_ == nullptr) ThrowLastError("CreateWindowExW");
+    // A width makes the tip break its lines at CR LF; a longer path wraps.
+    SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(kToolTipWidth, static_cast<int>(DpiOfWindow(dialog_)), 96));
     TOOLINFOW info{};
     info.cbSize = sizeof(info);
     info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     info.hwnd = dialog_;
-    info.uId = reinterpret_cast<UINT_PTR>(tool);
-    info.lpszText = wide.data();  // copied by the tip
-    SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    info.uId = reinterpret_cast<UINT_PTR>(Item(control));
+    info.lpszText = LPSTR_TEXTCALLBACKW;
     if (SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) == FALSE) {
         throw Win32Error("TTM_ADDTOOLW", ERROR_INVALID_PARAMETER);
     }

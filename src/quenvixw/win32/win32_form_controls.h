@@ -34,8 +34,15 @@ public:
     void SetSelLength(Control box, std::int32_t length) override;
     bool Value(Control option) const override;
     void SetFocus(Control control) override;
-    void SetToolTip(Control control, std::u16string_view text) override;
+    void EmptyPasswordBox() override;
+    void SetBusy(bool busy) override;
     void Unload() override;
+
+    bool Busy() const noexcept { return busy_; }
+    // The tip of `control`, made the first time this is called; its text is asked of the
+    // dialog by TTN_GETDISPINFOW.
+    void EnsureToolTip(Control control);
+    HWND ToolTip() const noexcept { return toolTip_; }
 
     // The control's window; throws Win32Error when the dialog has none.
     HWND Item(Control control) const;
@@ -53,7 +60,8 @@ private:
     };
 
     HWND dialog_ = nullptr;
-    HWND toolTip_ = nullptr;  // made by the first SetToolTip, destroyed with the dialog
+    HWND toolTip_ = nullptr;  // made by the first EnsureToolTip, destroyed with the dialog
+    bool busy_ = false;
     std::function<void()> unload_;
     std::array<BoxBackground, kCredentialCount> boxBackgrounds_;
 };

@@ -209,6 +209,38 @@ public:
     }
 };
 
+// The report pipes: one handle value (7) names a pipe; what is written to it is kept in
+// order, "started" or "failed <code>: <text>".
+class FakeReportPipes : public ReportPipes {
+public:
+    static constexpr std::uint32_t kPipe = 7;
+    std::vector<std::uint32_t> opened;
+    std::vector<std::u16string> written;
+
+    std::unique_ptr<Reporter> Open(std::uint32_t handleValue) override {
+        opened.push_back(handleValue);
+        if (handleValue != kPipe) return nullptr;
+        return std::make_unique<Pipe>(written);
+    }
+
+private:
+    class Pipe : public Reporter {
+    public:
+        explicit Pipe(std::vector<std::u16string>& written) : written_(written) {}
+        void ShowHelp(std::u16string_view text) override { ReportFailure(text, 0); }
+        void ReportError(std::u16string_view text) override { ReportFailure(text, 0); }
+        void ReportFailure(std::u16string_view text, std::uint32_t systemCode) override {
+            std::u16string record(u"failed ");
+            for (const char c : std::to_string(systemCode)) record.push_back(static_cast<char16_t>(c));
+            written_.push_back(record.append(u": ").append(text));
+        }
+        void ReportStarted() override { written_.emplace_back(u"started"); }
+
+    private:
+        std::vector<std::u16string>& written_;
+    };
+};
+
 // The elevated start: records every start it is handed.
 struct RecordedElevation {
     std::u16string file;
@@ -261,7 +293,7 @@ protected:
         return RunQuenvix(arguments_, Ports());
     }
 
-    QuenvixPorts Ports() { return {starter_, finder_, console_, input_, reporter_, texts_, elevator_}; }
+    QuenvixPorts Ports() { return {starter_, finder_, console_, input_, reporter_, texts_, elevator_, reportPipes_}; }
 
     // The one start there was.
     RecordedStart TheStart() {
@@ -283,6 +315,7 @@ protected:
     FakeReporter reporter_;
     FakeSystemTexts texts_;
     FakeElevator elevator_;
+    FakeReportPipes reportPipes_;
 };
 
 }  // namespace quenvix::test

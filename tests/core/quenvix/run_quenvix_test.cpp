@@ -184,7 +184,7 @@ TEST_F(RunQuenvixTest, SystemTextEndingInAFullStopIsFollowedByTheCodeWithoutASpa
     starter_.succeeds = false;
     starter_.failureCode = 1326;
     arguments_ = SplitWindowsArguments(u"Quenvix /user bob notepad");
-    RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, japanese, elevator_});
+    RunQuenvix(arguments_, {starter_, finder_, console_, input_, reporter_, japanese, elevator_, reportPipes_});
     EXPECT_TRUE(Contains(TheError(), u"正しくありません。(エラー コード 1326)")) << testing::PrintToString(TheError());
 }
 
@@ -222,7 +222,8 @@ TEST_F(RunQuenvixTest, HelpForAMessageBoxHasEachOptionOnALineOfItsOwnAndNoPadded
         HelpLayout PreferredHelpLayout() const override { return HelpLayout::OnePerLine; }
     } box;
     arguments_ = SplitWindowsArguments(u"Quenvix /?");
-    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, input_, box, texts_, elevator_}), kExitStarted);
+    EXPECT_EQ(RunQuenvix(arguments_, {starter_, finder_, console_, input_, box, texts_, elevator_, reportPipes_}),
+              kExitStarted);
     ASSERT_EQ(box.help.size(), 1u);
     const std::u16string& help = box.help.front();
     EXPECT_EQ(help, QuenvixHelpText(HelpLayout::OnePerLine));
@@ -324,8 +325,9 @@ TEST_F(RunQuenvixTest, PasswordFromInputThatCannotBeReadStartsNothing) {
         input.bytes = c.bytes;
         input.chunk = 4096;
         arguments_ = SplitWindowsArguments(u"Quenvix /user bob /passwordstdin notepad");
-        EXPECT_EQ(RunQuenvix(arguments_, {starter, finder_, console_, input, reporter, texts_, elevator_}),
-                  kExitStartFailed);
+        EXPECT_EQ(
+            RunQuenvix(arguments_, {starter, finder_, console_, input, reporter, texts_, elevator_, reportPipes_}),
+            kExitStartFailed);
         EXPECT_TRUE(starter.starts.empty());
         ASSERT_EQ(reporter.errors.size(), 1u);
         EXPECT_TRUE(Contains(reporter.errors.front(), c.message)) << test::Utf8(reporter.errors.front());

@@ -84,7 +84,7 @@ public:
     std::map<Control, std::int32_t> selStarts;
     std::map<Control, std::int32_t> selLengths;
     std::map<Control, bool> optionValues{{Control::CurrentAccountOption, false}, {Control::EnteredUserOption, true}};
-    std::map<Control, std::u16string> toolTips;
+    bool busy = false;
     int unloadCount = 0;
     mutable std::vector<std::string> calls;
     // Where the last copy of each box's text keeps it, to look at while the copy lives. A
@@ -146,9 +146,13 @@ public:
         return optionValues.at(option);
     }
     void SetFocus(Control control) override { Log("SetFocus", control); }
-    void SetToolTip(Control control, std::u16string_view text) override {
-        Log("SetToolTip", control);
-        toolTips[control] = text;
+    void EmptyPasswordBox() override {
+        calls.emplace_back("EmptyPasswordBox");
+        texts[Control::PasswordBox].clear();
+    }
+    void SetBusy(bool value) override {
+        calls.push_back(value ? "SetBusy 1" : "SetBusy 0");
+        busy = value;
     }
     void Unload() override {
         calls.push_back("Unload");
@@ -203,52 +207,75 @@ public:
     }
 };
 
+inline constexpr std::u16string_view kQuenvixPath = u"C:\\Users\\me\\Downloads\\Quenvix.exe";
+
 class FakeStarter : public ProcessStarter {
 public:
     struct StartRecord {
         StartTarget target;
         std::u16string commandLine;
         ShowMode mode;
-        std::optional<std::string> input;  // what StartWithInput wrote to standard input
+        std::optional<std::string> input;  // what was written to standard input
+        std::u16string application;
+        bool report = false;
     };
     std::vector<StartRecord> starts;
-    // Whether the Quenvix found is this project's, which takes the password on its input.
+    // The Quenvix.exe found, and whether it is this project's (takes the password on its
+    // input and reports back).
+    bool quenvixFound = true;
     bool quenvixIsOurs = false;
+    int findQuenvixCalls = 0;
     // When set, every start is recorded and then fails with this system code.
     std::optional<std::uint32_t> failureCode;
     std::function<void()> whileStarting;  // runs inside Start when set
+    // What AwaitReport gives back; a report of success unless a test says otherwise.
+    QuenvixRun run{QuenvixReport{true, 0, {}}, std::nullopt};
+    std::function<void()> whileAwaiting;  // runs inside AwaitReport when set
+    int awaits = 0;
     // The caller's own buffers of the last start, to look at after the start returned.
     std::u16string_view handed;
     std::string_view handedInput;
 
-    StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
-        starts.push_back({target, std::u16string(commandLine.View()), mode, std::nullopt});
+    std::optional<QuenvixFile> FindQuenvix() override {
+        ++findQuenvixCalls;
+        if (!quenvixFound) return std::nullopt;
+        return QuenvixFile{std::u16string(kQuenvixPath), quenvixIsOurs};
+    }
+    StartResult Start(const ProcessStart& start, SecretText& commandLine) override {
+        std::optional<std::string> input;
+        if (start.input != nullptr) input = std::string(start.input->View());
+        starts.push_back({start.target, std::u16string(commandLine.View()), start.mode, input,
+                          std::u16string(start.application), start.report});
         handed = commandLine.View();
+        if (start.input != nullptr) handedInput = start.input->View();
         if (whileStarting) whileStarting();
         if (failureCode) return {false, *failureCode};
         return {true, 0};
     }
-    bool QuenvixReadsPasswordFromInput() override { return quenvixIsOurs; }
-    StartResult StartWithInput(StartTarget target, SecretText& commandLine, ShowMode mode,
-                               const SecretBytes& input) override {
-        starts.push_back({target, std::u16string(commandLine.View()), mode, std::string(input.View())});
-        handed = commandLine.View();
-        handedInput = input.View();
-        if (whileStarting) whileStarting();
-        if (failureCode) return {false, *failureCode};
-        return {true, 0};
+    QuenvixRun AwaitReport() override {
+        ++awaits;
+        if (whileAwaiting) whileAwaiting();
+        return run;
     }
 };
 
-// The dialog with all the fakes around it.
+inline constexpr std::u16string_view kNotepadPath = u"C:\\Windows\\system32\\notepad.exe";
+
+// The dialog with all the fakes around it; notepad lies in the system folder.
 struct DialogHarness {
     FakeControls controls;
     FakeFormHost host;
     FakeAccount account;
     FakeStarter starter;
     FakeSystemTexts systemTexts;
-    FakeFileSystem files;
+    FakeFileSystem files = WithNotepad();
     RunAsForm form{RunAsFormPorts{controls, host, account, starter, systemTexts, files}};
+
+    static FakeFileSystem WithNotepad() {
+        FakeFileSystem withNotepad;
+        withNotepad.files.insert(std::u16string(kNotepadPath));
+        return withNotepad;
+    }
 
     // Loads the form from `commandLine`, then forgets what loading asked, so that a test
     // sees only what its own events do.

@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(RunAsFormLaunch, CurrentAccountOptionReadsNoBoxAndAsksNoAccount) {
-    dialog.LoadWith(u"/user bob /password pw /x 1 notepad");
+    dialog.LoadWith(u"/user bob /password pw /noprofile notepad");
     dialog.controls.Select(0);
     dialog.form.OkClicked();
 
@@ -148,26 +148,31 @@ TEST_F(RunAsFormLaunch, EmptyUserNameIsSaidStartsNothingAndKeepsTheDialog) {
     }
 }
 
-TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStillUnloads) {
-    // A bare name that no search folder holds is told where it was looked for; one with a
-    // folder gets the system's reason.
+// A bare name that no search folder holds is told where it was looked for, before any
+// start; one with a folder gets the system's reason. The dialog stays for another try:
+// user and domain kept, the password box emptied (when the entered user was chosen) and
+// focused.
+TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheDialogStays) {
     constexpr std::u16string_view kSearched =
-        u"次のプログラムを起動できませんでした:\r\nnotepad\r\n\r\n"
-        u"「notepad.exe」がシステム フォルダー、Windows フォルダー、PATH、現在のフォルダーのどこにも見つかりません。"
-        u"\r\nプログラム名を確認するか、C:\\…\\notepad.exe のようにフォルダー付きで指定してください。";
+        u"次のプログラムを起動できませんでした:\r\nmissing\r\n\r\n"
+        u"「missing.exe」がシステム フォルダー、Windows フォルダー、PATH、現在のフォルダーのどこにも見つかりません。"
+        u"\r\nプログラム名を確認するか、C:\\…\\missing.exe のようにフォルダー付きで指定してください。";
     const struct {
         int option;
         std::u16string_view user;
         std::u16string_view program;
         std::u16string_view message;
+        bool started;  // tried, and failed
     } cases[] = {
-        {0, u"bob", u"notepad", kSearched},
-        {1, u"alice", u"notepad", kSearched},
+        {0, u"bob", u"missing", kSearched, false},
+        {1, u"alice", u"missing", kSearched, false},
         {0, u"bob", u"C:\\x\\notepad.exe",
-         u"次のプログラムを起動できませんでした:\r\nC:\\x\\notepad.exe\r\n\r\n指定されたファイルが見つかりません。"},
+         u"次のプログラムを起動できませんでした:\r\nC:\\x\\notepad.exe\r\n\r\n指定されたファイルが見つかりません。",
+         true},
         {1, u"bob", u"notepad",
          u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。\r\n\r\n"
-         u"Quenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。"},
+         u"Quenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.user) + u" " + std::u16string(c.program)));
@@ -176,18 +181,29 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheFormStil
         fresh.controls.Select(c.option);
         fresh.controls.texts[Control::UserBox] = c.user;
         fresh.controls.texts[Control::PasswordBox] = u"hunter2";
+        fresh.controls.texts[Control::DomainBox] = u"LAB";
         fresh.starter.failureCode = 2;
         fresh.systemTexts.texts[2] = u"指定されたファイルが見つかりません。";
 
         fresh.form.OkClicked();
 
-        ASSERT_EQ(fresh.starter.starts.size(), 1U);
-        EXPECT_EQ(fresh.systemTexts.asked, (std::vector<std::uint32_t>{2}));
+        EXPECT_EQ(fresh.starter.starts.size(), c.started ? 1U : 0U);
+        if (c.started) {
+            EXPECT_EQ(fresh.systemTexts.asked, (std::vector<std::uint32_t>{2}));
+        }
         ASSERT_EQ(fresh.host.messages.size(), 1U);
         EXPECT_EQ(fresh.host.messages[0].text, c.message);
         EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Error);
         EXPECT_EQ(fresh.host.messages[0].text.find(u"hunter2"), std::u16string::npos);
-        EXPECT_EQ(fresh.controls.unloadCount, 1);
+        EXPECT_FALSE(fresh.controls.Unloaded());
+        EXPECT_EQ(fresh.controls.texts[Control::UserBox], c.user);
+        EXPECT_EQ(fresh.controls.texts[Control::DomainBox], u"LAB");
+        if (c.option == 1) {
+            EXPECT_EQ(fresh.controls.texts[Control::PasswordBox], u"");
+            EXPECT_EQ(fresh.controls.calls.back(), "SetFocus PasswordBox");
+        } else {
+            EXPECT_FALSE(fresh.controls.Logged("EmptyPasswordBox"));
+        }
     }
 }
 
@@ -208,8 +224,9 @@ TEST_F(RunAsFormLaunch, FailedStartsSystemTextNamesTheProgramForItsInsert) {
 // system's text for the code would speak of a file name).
 TEST_F(RunAsFormLaunch, OverLongCommandLineIsRefusedBeforeAnyStart) {
     const std::u16string reason = u"コマンドラインが長すぎます。Windows で使えるコマンドラインは 32,767 文字までです。";
-    const std::u16string longest(kMaxProcessCommandLine, u'x');
-    const std::u16string overLong(kMaxProcessCommandLine + 1, u'x');
+    // With a folder, so that nothing is looked for.
+    const std::u16string longest = u"C:\\" + std::u16string(kMaxProcessCommandLine - 3, u'x');
+    const std::u16string overLong = longest + u"x";
     const struct {
         const char* name;
         int option;
@@ -230,7 +247,7 @@ TEST_F(RunAsFormLaunch, OverLongCommandLineIsRefusedBeforeAnyStart) {
 
         fresh.form.OkClicked();
 
-        EXPECT_EQ(fresh.controls.unloadCount, 1);
+        EXPECT_EQ(fresh.controls.unloadCount, c.message.empty() ? 1 : 0);
         if (c.message.empty()) {
             EXPECT_EQ(fresh.starter.starts.size(), 1U);
             EXPECT_TRUE(fresh.host.messages.empty());

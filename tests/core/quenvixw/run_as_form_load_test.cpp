@@ -106,19 +106,17 @@ TEST(RunAsFormLoad, WritesTheBoxesThenTheCaptionsInOrderAndNothingElse) {
     dialog.form.Load();
     EXPECT_EQ(dialog.controls.calls,
               (Calls{"SetText UserBox", "SetText DomainBox", "SetText PasswordBox", "Caption CautionLabel",
-                     "SetCaption CautionLabel", "Caption CurrentAccountOption", "SetCaption CurrentAccountOption",
-                     "SetToolTip OkButton"}));
+                     "SetCaption CautionLabel", "Caption CurrentAccountOption", "SetCaption CurrentAccountOption"}));
     EXPECT_EQ(dialog.account.calls, (Calls{"CurrentUserName", "DefaultLogonDomain"}));
 }
 
-// OK's tip names the file a start runs, found where the start looks, not beside the dialog.
-TEST(RunAsFormLoad, TipsOkWithTheProgramFoundAndTheOptionsHandedOn) {
+// Start-up looks for nothing on disk: OK's decision is made when first asked for.
+TEST(RunAsFormLoad, LooksForNeitherTheProgramNorQuenvix) {
     DialogHarness dialog;
-    dialog.files.files = {u"C:\\Users\\me\\Downloads\\notepad.exe", u"C:\\Windows\\system32\\notepad.exe"};
     dialog.host.commandLine = u"/user bob /noprofile notepad";
     dialog.form.Load();
-    EXPECT_EQ(dialog.controls.toolTips[Control::OkButton],
-              u"起動するプログラム: C:\\Windows\\system32\\notepad.exe\r\nQuenvix に渡すオプション: /noprofile");
+    EXPECT_TRUE(dialog.files.probed.empty());
+    EXPECT_EQ(dialog.starter.findQuenvixCalls, 0);
 }
 
 TEST(RunAsFormLoad, ReplacesEveryPlaceholderOfTheCaptionTheControlsHold) {

@@ -16,9 +16,9 @@ namespace {
 class ReenteringStarter : public FakeStarter {
 public:
     std::function<void()> during;
-    StartResult Start(StartTarget target, SecretText& commandLine, ShowMode mode) override {
+    StartResult Start(const ProcessStart& start, SecretText& commandLine) override {
         if (auto again = std::exchange(during, nullptr)) again();
-        return FakeStarter::Start(target, commandLine, mode);
+        return FakeStarter::Start(start, commandLine);
     }
 };
 
@@ -50,7 +50,7 @@ TEST_P(RunAsFormReentry, SecondOkDuringTheFirstStartsNothing) {
     FakeAccount account;
     ReenteringStarter starter;
     FakeSystemTexts systemTexts;
-    FakeFileSystem files;
+    FakeFileSystem files = DialogHarness::WithNotepad();
     RunAsForm form(RunAsFormPorts{controls, host, account, starter, systemTexts, files});
     host.commandLine = u"/user bob /password pw notepad";
     form.Load();
@@ -67,7 +67,8 @@ TEST_P(RunAsFormReentry, SecondOkDuringTheFirstStartsNothing) {
 
     EXPECT_EQ(starter.starts.size(), 1U);
     EXPECT_EQ(host.messages.size(), c.startFails ? 1U : 0U);
-    EXPECT_EQ(controls.unloadCount, 1);
+    // A failure keeps the dialog for another try.
+    EXPECT_EQ(controls.unloadCount, c.startFails ? 0 : 1);
     EXPECT_FALSE(starter.during || host.during) << "the second OK was never sent";
 }
 

@@ -38,7 +38,8 @@ protected:
     }
 
     // The error box that OK led to: title QuenvixW, error icon, OK alone. Returns its text
-    // after clicking OK, which must end the program without any start.
+    // after clicking OK, which leaves the dialog for another try; closed then, the program
+    // must end without any start.
     std::wstring AcknowledgeErrorBox(const DialogProcess& dialog) const {
         const std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog.Process().Id());
         if (!box) {
@@ -51,6 +52,8 @@ protected:
         EXPECT_EQ(buttons.size(), 1u);
         const std::wstring text = box->Text();
         if (!buttons.empty()) box->ClickButton(buttons.front().id);
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.Window()) != FALSE; })) << "the dialog went";
+        PostMessageW(dialog.Window(), WM_CLOSE, 0, 0);
         ExpectCleanEndWithoutStart(dialog.Process());
         EXPECT_TRUE(sandbox_.Records().empty()) << "Quenvix.exe or the program was started";
         return text;
@@ -88,7 +91,7 @@ void PrintTo(const MissingProgramCase& testCase, std::ostream* out) { *out << te
 
 class UnstartableProgram : public HostileLaunch, public testing::TestWithParam<MissingProgramCase> {};
 
-TEST_P(UnstartableProgram, CurrentAccountOptionReportsItByNameAndEnds) {
+TEST_P(UnstartableProgram, CurrentAccountOptionReportsItByNameAndStays) {
     const std::wstring program = GetParam().program(sandbox_);
     DialogProcess dialog = StartWith(L"/user bob " + program);
     dialog.Press('R', {VK_MENU});

@@ -3,6 +3,7 @@
 // password hands its work to the real Quenvix.exe, whose logon fails under Wine.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -67,8 +68,8 @@ TEST_F(QuenvixHidden, HelpIsShownInAnInformationBox) {
 
 class QuenvixFromTheDialog : public QuenvixHidden {
 protected:
-    // QuenvixW.exe with `arguments` and the password typed, OK pressed; the box that the
-    // Quenvix.exe it started shows.
+    // QuenvixW.exe with `arguments` and the password typed, OK pressed; the box in which the
+    // dialog shows what the Quenvix.exe it started reported. Quenvix itself shows none.
     std::optional<MessageBoxView> BoxAfterOk(const std::wstring& arguments, const std::wstring& password) {
         sandbox_.InstallQuenvixBesideQuenvixW();
         dialog_.emplace(DialogProcess::Start(sandbox_.QuenvixWWith(arguments)));
@@ -88,7 +89,29 @@ protected:
             return std::nullopt;
         }
         quenvixProcess_.Reset(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, *quenvix));
-        return MessageBoxView::WaitFor(*quenvix, kDefaultTimeout, kQuenvixCaption);
+        std::optional<MessageBoxView> box = MessageBoxView::WaitFor(dialog_->Process().Id());
+        if (box) {
+            EXPECT_EQ(GetWindow(box->Window(), GW_OWNER), dialog_->Window()) << "the box is not the dialog's";
+        }
+        return box;
+    }
+
+    // After the box: the dialog stays, with the user and the domain kept and the password
+    // box empty and focused, and Quenvix has ended without a box of its own.
+    void ExpectKeptForAnotherTry() {
+        EXPECT_FALSE(dialog_->WaitForExit(std::chrono::milliseconds(500)).has_value()) << "the dialog ended";
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog_->Window()) != FALSE; }));
+        EXPECT_EQ(dialog_->Text(id::kUserBox), L"bob");
+        EXPECT_EQ(dialog_->Text(id::kDomainBox), L"LAB");
+        EXPECT_EQ(dialog_->Text(id::kPasswordBox), L"");
+        EXPECT_TRUE(dialog_->WaitForFocus(id::kPasswordBox)) << "the focus is not in the password box";
+    }
+
+    // Closes the dialog once it takes input again after its box.
+    void CloseDialog() {
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog_->Window()) != FALSE; }));
+        PostMessageW(dialog_->Window(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(dialog_->WaitForExit().has_value()) << "QuenvixW.exe still runs";
     }
 
     std::optional<DWORD> QuenvixExitCode() const {
@@ -103,16 +126,26 @@ protected:
     UniqueHandle quenvixProcess_;
 };
 
-TEST_F(QuenvixFromTheDialog, FailedLogonIsShownNeverSilent) {
+// Wine's logon call always fails, as a wrong password would.
+TEST_F(QuenvixFromTheDialog, FailedLogonIsShownByTheDialogWhichStaysForAnotherTry) {
     const std::wstring password = L"Pa55 w\"rd";
     const std::optional<MessageBoxView> box = BoxAfterOk(L"/user bob /domain LAB notepad", password);
-    ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
+    ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW";
     const std::wstring text = ReadAndAcknowledge(*box, MessageIcon::kError);
     EXPECT_TRUE(Has(text, L"「LAB\\bob」としてログオンできませんでした。")) << Narrow(text);
     EXPECT_TRUE(Has(text, L"理由は返されませんでした (エラー コード 0)")) << Narrow(text);
     EXPECT_FALSE(Has(text, L"Pa55")) << "the box shows the password";
     EXPECT_EQ(QuenvixExitCode(), 2u);
-    EXPECT_TRUE(dialog_->Process().WaitForAllEnded());
+    ExpectKeptForAnotherTry();
+
+    // OK tries again, with the password typed anew.
+    dialog_->Type(L"again");
+    dialog_->Press(VK_RETURN);
+    const std::optional<MessageBoxView> second = MessageBoxView::WaitFor(dialog_->Process().Id());
+    ASSERT_TRUE(second.has_value()) << "the second OK did not try again";
+    ReadAndAcknowledge(*second, MessageIcon::kError);
+    EXPECT_EQ(dialog_->Process().StartedProcessCount(), 3U) << "the dialog and two Quenvix runs";
+    CloseDialog();
 }
 
 // Run by tests/e2e/quenvix/password-reaches-logon-call with Wine's trace of the logon call
@@ -123,17 +156,19 @@ TEST_F(QuenvixFromTheDialog, TypedPasswordReachesTheLogonCall) {
     if (GetEnvironmentVariableW(L"QUENVIX_LOGON_CALL_CHECK", nullptr, 0) == 0)
         GTEST_SKIP() << "run by password-reaches-logon-call";
     const std::optional<MessageBoxView> box = BoxAfterOk(L"/user bob /domain LAB notepad", L"\"abc\" p\\\"w 密码");
-    ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
+    ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW";
     ReadAndAcknowledge(*box, MessageIcon::kError);
     EXPECT_EQ(QuenvixExitCode(), 2u);
+    CloseDialog();
 }
 
 TEST_F(QuenvixFromTheDialog, UnknownOptionHandedOnByTheDialogIsReported) {
     const std::optional<MessageBoxView> box = BoxAfterOk(L"/user bob /x 1 notepad", L"");
-    ASSERT_TRUE(box.has_value()) << "no message box titled Quenvix";
+    ASSERT_TRUE(box.has_value()) << "no message box titled QuenvixW";
     const std::wstring text = ReadAndAcknowledge(*box, MessageIcon::kError);
     EXPECT_TRUE(Has(text, L"不明なオプションです: /x")) << Narrow(text);
     EXPECT_EQ(QuenvixExitCode(), 1u);
+    CloseDialog();
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // how it was started (see record_file.h) and exits at once, without a window, with code 0
 // or the number in QUENVIX_RECORDER_EXIT_CODE. Built with QUENVIX_RECORDER_READS_INPUT (and
 // Quenvix's version record), it stands in for this project's Quenvix.exe and records its
-// standard input, read to the end, too.
+// standard input, read to the end, too, and reports on the pipe of "/report" as
+// QUENVIX_RECORDER_REPORT says.
 #include <cstdint>
 #include <cwchar>
 #include <optional>
 #include <string>
 
+#include "common/quenvix_report.h"
 #include "common/win32/module_file_name.h"
 #include "common/win32/text_query.h"
 #include "common/win32/windows_headers.h"
@@ -41,6 +43,27 @@ void Append(const std::wstring& path, const std::string& text) {
 }
 
 #ifdef QUENVIX_RECORDER_READS_INPUT
+// As our Quenvix reports to the dialog on the pipe of "/report N": what
+// QUENVIX_RECORDER_REPORT says, "started" or "failed"; nothing when it is unset.
+void Report(int argc, wchar_t** argv) {
+    const std::wstring outcome = quenvix::QueryText(
+        [](wchar_t* buffer, DWORD size) { return GetEnvironmentVariableW(L"QUENVIX_RECORDER_REPORT", buffer, size); });
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::wcscmp(argv[i], L"/report") != 0) continue;
+        const auto pipe =
+            reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::wcstoull(argv[i + 1], nullptr, 10)));
+        if (!outcome.empty()) {
+            const std::string bytes = quenvix::EncodeQuenvixReport(
+                outcome == L"started" ? quenvix::QuenvixReport{true, 0, {}}
+                                      : quenvix::QuenvixReport{false, 1326, u"ログオン失敗: テスト"});
+            DWORD written = 0;
+            WriteFile(pipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        }
+        CloseHandle(pipe);
+        return;
+    }
+}
+
 bool IsUsable(HANDLE handle) {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
@@ -112,5 +135,8 @@ int wmain(int argc, wchar_t** argv) {
 #endif
     record.probeOpen = ProbeHandle();
     Append(RecordPath(module), quenvix::recorder::EncodeRecord(record));
+#ifdef QUENVIX_RECORDER_READS_INPUT
+    Report(argc, argv);
+#endif
     return ExitCode();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +23,14 @@ TEST(QuenvixStartChild, StartsQuenvixAndWritesTheOutcome) {
     const wchar_t* result = _wgetenv(L"QUENVIX_START_RESULT");
     if (result == nullptr) GTEST_SKIP() << "only run by the Quenvix search tests";
     SecretText commandLine(u"Quenvix /user bob  notepad");
-    const StartResult started = Win32ProcessStarter{}.Start(StartTarget::Quenvix, commandLine, ShowMode::Hidden);
+    Win32ProcessStarter starter;
+    const std::optional<QuenvixFile> quenvix = starter.FindQuenvix();
+    if (!quenvix) {
+        std::ofstream(std::filesystem::path(result)) << "2";
+        return;
+    }
+    EXPECT_FALSE(quenvix->ours) << "the recorder has no version record of Quenvix";
+    const StartResult started = starter.Start({StartTarget::Quenvix, quenvix->path, ShowMode::Hidden}, commandLine);
     std::ofstream(std::filesystem::path(result)) << (started.started ? "started" : std::to_string(started.systemCode));
 }
 

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../test_support.h"
+#include "common/quenvix_report.h"
 #include "common/win32/unique_handle.h"
 #include "common/win32/win32_error.h"
 #include "quenvixw/launch_command.h"
@@ -44,7 +46,8 @@ TEST_P(ProgramShowModeTest, ProgramGetsItsCommandLineExactlyAndTheShowMode) {
     const std::u16string arguments = u" plain \"two words\" \"say \\\"hi\\\"\" \"C:\\dir\\\\\" \"\" 日本語\ttab";
     const std::u16string line = QuotedProgram() + arguments;
     SecretText commandLine(line);
-    const StartResult result = Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, GetParam());
+    const StartResult result =
+        Win32ProcessStarter{}.Start({StartTarget::Program, U16(Program()), GetParam()}, commandLine);
     EXPECT_TRUE(result.started) << result.systemCode;
     EXPECT_EQ(commandLine.View(), line);
 
@@ -67,7 +70,8 @@ TEST_F(ProgramStartTest, LongestCommandLineStillStarts) {
     std::u16string line = QuotedProgram() + u" ";
     line.resize(kMaxProcessCommandLine, u'x');
     SecretText commandLine(line);
-    EXPECT_TRUE(Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Hidden).started);
+    EXPECT_TRUE(
+        Win32ProcessStarter{}.Start({StartTarget::Program, U16(Program()), ShowMode::Hidden}, commandLine).started);
     const auto records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].commandLine, line);
@@ -94,7 +98,7 @@ TEST(ProgramStartWithInputTest, InputArrivesWholeOnTheOneInheritedHandle) {
         std::u16string line(1, u'"');
         line.append(U16(program)).append(u"\" x");
         SecretText commandLine(line);
-        Win32ProcessStarter{}.StartWithInput(StartTarget::Program, commandLine, ShowMode::Hidden, input);
+        Win32ProcessStarter{}.Start({StartTarget::Program, U16(program), ShowMode::Hidden, &input}, commandLine);
         const auto records = WaitForRecords(record, i + 1);
         ASSERT_EQ(records.size(), i + 1);
         const recorder::Record& started = records[i];
@@ -126,7 +130,7 @@ TEST(ProgramStartWithInputTest, StartReturnsBeforeTheReaderReadsAnything) {
     line.append(U16(program)).append(u"\" x");
     SecretText commandLine(line);
     auto start = std::async(std::launch::async, [&] {
-        return Win32ProcessStarter{}.StartWithInput(StartTarget::Program, commandLine, ShowMode::Hidden, input);
+        return Win32ProcessStarter{}.Start({StartTarget::Program, U16(program), ShowMode::Hidden, &input}, commandLine);
     });
     const bool returned = start.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     SetEvent(readNow.Get());
@@ -138,11 +142,55 @@ TEST(ProgramStartWithInputTest, StartReturnsBeforeTheReaderReadsAnything) {
     EXPECT_TRUE(*records[0].input == bytes);
 }
 
+// Our Quenvix's report comes back through the pipe named after the first word; one that
+// ends without a report is known by its exit code.
+TEST(QuenvixReportTest, ReportOrExitCodeComesBack) {
+    TempFolder folder{L"quenvix report"};
+    const std::filesystem::path program = folder / L"stand in.exe";
+    ASSERT_TRUE(CopyExecutable(RecorderAsQuenvixExecutable(), program));
+    const std::filesystem::path record = folder / L"record.txt";
+    ScopedEnvironment recordTo{L"QUENVIX_RECORD", record.native()};
+    const struct {
+        const wchar_t* report;  // what the stand-in writes; empty: nothing
+        const wchar_t* exitCode;
+        std::optional<QuenvixReport> expected;
+        std::optional<std::uint32_t> expectedExit;
+    } cases[] = {
+        {L"started", L"0", QuenvixReport{true, 0, {}}, std::nullopt},
+        {L"failed", L"2", QuenvixReport{false, 1326, u"ログオン失敗: テスト"}, std::nullopt},
+        {L"", L"5", std::nullopt, 5U},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        ScopedEnvironment report{L"QUENVIX_RECORDER_REPORT", c.report};
+        ScopedEnvironment exitCode{L"QUENVIX_RECORDER_EXIT_CODE", c.exitCode};
+        SecretBytes input;
+        input.Append("pw\r\n");
+        SecretText commandLine(u"Quenvix /user bob /passwordstdin  notepad");
+        Win32ProcessStarter starter;
+        ASSERT_TRUE(
+            starter.Start({StartTarget::Quenvix, U16(program), ShowMode::Hidden, &input, true}, commandLine).started);
+        const QuenvixRun run = starter.AwaitReport();
+        EXPECT_EQ(run.report.has_value(), c.expected.has_value()) << i;
+        if (run.report && c.expected) {
+            EXPECT_EQ(run.report->started, c.expected->started);
+            EXPECT_EQ(run.report->systemCode, c.expected->systemCode);
+            EXPECT_TRUE(run.report->message == c.expected->message);
+        }
+        EXPECT_EQ(run.exitCode, c.expectedExit) << i;
+        const auto records = WaitForRecords(record, i + 1);
+        ASSERT_EQ(records.size(), i + 1);
+        ASSERT_GE(records[i].arguments.size(), 3U);
+        EXPECT_EQ(records[i].arguments[1], u"/report");
+        EXPECT_EQ(records[i].arguments[3], u"/user");
+    }
+}
+
 class MissingProgramTest : public ::testing::TestWithParam<std::u16string> {};
 
 TEST_P(MissingProgramTest, FailsWithACodeWhoseTextIsJapanese) {
     SecretText commandLine(GetParam());
-    const StartResult result = Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Normal);
+    const StartResult result = Win32ProcessStarter{}.Start({StartTarget::Program, {}, ShowMode::Normal}, commandLine);
     EXPECT_FALSE(result.started);
     EXPECT_TRUE(result.systemCode == ERROR_FILE_NOT_FOUND || result.systemCode == ERROR_PATH_NOT_FOUND)
         << result.systemCode;
@@ -162,7 +210,7 @@ TEST(BadProgramTest, FailsWithBadFormatWhoseTextNamesTheProgramInPlaceOfTheInser
     std::u16string program(1, u'"');
     program.append(U16(file)).push_back(u'"');
     SecretText commandLine(program);
-    const StartResult result = Win32ProcessStarter{}.Start(StartTarget::Program, commandLine, ShowMode::Hidden);
+    const StartResult result = Win32ProcessStarter{}.Start({StartTarget::Program, {}, ShowMode::Hidden}, commandLine);
     ASSERT_FALSE(result.started);
     EXPECT_EQ(result.systemCode, static_cast<std::uint32_t>(ERROR_BAD_EXE_FORMAT));
     // Windows' and Wine's texts for it both begin with the insert.
