@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "quenvixw/unhandled_error.h"
 #include "quenvixw/win32/edit_wipe.h"
