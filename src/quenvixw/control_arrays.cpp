@@ -2,8 +2,7 @@
 
 #include <array>
 #include <cstddef>
-
-#include "common/runtime_error.h"
+#include <stdexcept>
 
 namespace quenvix {
 namespace {
@@ -15,7 +14,7 @@ static_assert(kBoxLabels.size() == kCredentialCount && kCredentialBoxes.size() =
 template <std::size_t N>
 Control Item(const std::array<Control, N>& items, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= N) {
-        throw RuntimeError(runtime_error::kSubscriptOutOfRange);
+        throw std::out_of_range("no credential box or label at this index");
     }
     return items[static_cast<std::size_t>(index)];
 }

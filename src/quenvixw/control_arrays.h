@@ -7,7 +7,7 @@ namespace quenvix {
 
 inline constexpr int kCredentialCount = 3;  // user, password, domain
 
-// An index out of range is run-time error 9.
+// An index out of range is std::out_of_range.
 Control BoxLabel(int index);
 Control CredentialBox(int index);
 
