@@ -65,8 +65,11 @@ def machine(wine_version):
     return f"{cpu}, {os.cpu_count()} CPUs{memory}, Linux {platform.release()}, {wine_version}"
 
 
-def verdict(met):
-    return "met" if met else "MISSED"
+def verdict(met, by=None):
+    """"met", or "MISSED" with how far off the figure is when that is known."""
+    if met:
+        return "met"
+    return f"MISSED by {by}" if by else "MISSED"
 
 
 def main():
@@ -109,7 +112,8 @@ def main():
         if ratio is None:
             continue
         rows.append((f"Start-up, QuenvixW.exe / {label} (median of run ratios)", f"{ratio:.2f}",
-                     f"<= {target:.2f}" if target else "", verdict(ratio <= target) if target else ""))
+                     f"<= {target:.2f}" if target else "",
+                     verdict(ratio <= target, f"{ratio - target:.2f}") if target else ""))
     ratio = run_ratio("credential_prompt", "plain_dialog")
     if ratio is not None:
         rows.append(("Start-up, credential prompt / plain resource dialog (median of run ratios)", f"{ratio:.2f}", "", ""))
@@ -128,7 +132,7 @@ def main():
     if "peak_ws" in startup.get("QuenvixW", {}) and "peak_ws" in startup.get("plain_dialog", {}):
         difference = (int(startup["QuenvixW"]["peak_ws"]) - int(startup["plain_dialog"]["peak_ws"])) / MIB
         rows.append(("Peak working set, QuenvixW.exe - plain resource dialog", f"{difference:+.2f} MiB", "<= +0.50 MiB",
-                     verdict(difference <= 0.5)))
+                     verdict(difference <= 0.5, f"{difference - 0.5:.2f} MiB")))
         difference = (int(startup["QuenvixW"]["private"]) - int(startup["plain_dialog"]["private"])) / MIB
         rows.append(("Private bytes, QuenvixW.exe - plain resource dialog", f"{difference:+.2f} MiB", "", ""))
 
@@ -172,6 +176,8 @@ def main():
     for row in rows:
         print("  ".join(text.ljust(width) for text, width in zip(row, widths)).rstrip())
     print(line)
+    if any("MISSED" in row[-1] for row in rows):
+        notes.append("Where the start-up time goes, step by step: docs/performance.md (Start-up).")
     for note in notes:
         print(note)
     return 0 if complete else 1
