@@ -177,7 +177,7 @@ def main():
         print("  ".join(text.ljust(width) for text, width in zip(row, widths)).rstrip())
     print(line)
     if any("MISSED" in row[-1] for row in rows):
-        notes.append("Where the start-up time goes, step by step: docs/performance.md (Start-up).")
+        notes.append("Where the start-up time goes, step by step: docs/performance.md, "Where the start-up time goes".")
     for note in notes:
         print(note)
     return 0 if complete else 1
