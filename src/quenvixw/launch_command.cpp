@@ -9,9 +9,6 @@ namespace quenvix {
 namespace {
 
 constexpr std::u16string_view kQuenvixName = u"Quenvix";
-constexpr std::u16string_view kUserSwitch = u" /user ";
-constexpr std::u16string_view kPasswordSwitch = u" /password ";
-constexpr std::u16string_view kDomainSwitch = u" /domain ";
 
 }  // namespace
 
@@ -44,30 +41,50 @@ std::size_t BoxValueLength(BoxValue value) {
     return value.preFilled ? ArgumentLength(value.text) : ExactArgumentLength(value.text);
 }
 
+enum class HandOn { Left, OnInput, OnLine };
+
+HandOn HandOnOf(const CredentialFieldRow& field, BoxValue value, PasswordHandOver handOver) {
+    if (field.secret && handOver == PasswordHandOver::StandardInput) return HandOn::OnInput;
+    return value.text.empty() && !field.handedOnWhenEmpty ? HandOn::Left : HandOn::OnLine;
+}
+
 }  // namespace
 
-SecretText ComposeQuenvixCommandLine(BoxValue user, BoxValue password, BoxValue domain, std::u16string_view options,
+SecretText ComposeQuenvixCommandLine(const PerCredentialField<BoxValue>& values, std::u16string_view options,
                                      std::u16string_view program, PasswordHandOver handOver) {
-    const bool passwordOnLine = handOver == PasswordHandOver::CommandLine && !password.text.empty();
-    std::size_t size = kQuenvixName.size() + kUserSwitch.size() + BoxValueLength(user);
-    if (passwordOnLine) size += kPasswordSwitch.size() + BoxValueLength(password);
-    if (handOver == PasswordHandOver::StandardInput) size += 1 + kPasswordFromInputSwitch.size();
-    if (!domain.text.empty()) size += kDomainSwitch.size() + BoxValueLength(domain);
+    std::size_t size = kQuenvixName.size();
+    for (std::size_t i = 0; i < kCredentialFieldCount; ++i) {
+        const CredentialFieldRow& field = kCredentialFields[i];
+        switch (HandOnOf(field, values[i], handOver)) {
+        case HandOn::Left:
+            break;
+        case HandOn::OnInput:
+            size += 1 + kPasswordFromInputSwitch.size();
+            break;
+        case HandOn::OnLine:
+            size += 1 + field.switchName.size() + 1 + BoxValueLength(values[i]);
+            break;
+        }
+    }
     size += 1 + options.size() + 1 + program.size();
 
     // One buffer of the final size: the password is never left behind in a smaller one.
     SecretText line;
     line.Reserve(size);
-    line.Append(kQuenvixName).Append(kUserSwitch);
-    AppendBoxValue(line, user);
-    if (passwordOnLine) {
-        line.Append(kPasswordSwitch);
-        AppendBoxValue(line, password);
-    }
-    if (handOver == PasswordHandOver::StandardInput) line.Append(u' ').Append(kPasswordFromInputSwitch);
-    if (!domain.text.empty()) {
-        line.Append(kDomainSwitch);
-        AppendBoxValue(line, domain);
+    line.Append(kQuenvixName);
+    for (std::size_t i = 0; i < kCredentialFieldCount; ++i) {
+        const CredentialFieldRow& field = kCredentialFields[i];
+        switch (HandOnOf(field, values[i], handOver)) {
+        case HandOn::Left:
+            break;
+        case HandOn::OnInput:
+            line.Append(u' ').Append(kPasswordFromInputSwitch);
+            break;
+        case HandOn::OnLine:
+            line.Append(u' ').Append(field.switchName).Append(u' ');
+            AppendBoxValue(line, values[i]);
+            break;
+        }
     }
     line.Append(u' ').Append(options).Append(u' ').Append(program);
     return line;

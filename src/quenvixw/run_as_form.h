@@ -4,6 +4,7 @@
 // Win32 dialog and against the tests' fake.
 #include <string>
 
+#include "quenvixw/credential_fields.h"
 #include "quenvixw/launch_plan.h"
 #include "quenvixw/launch_request.h"
 #include "quenvixw/run_as_form_ports.h"
@@ -31,11 +32,7 @@ private:
     void ShowUsage();
     void EnableCredentials(bool enabled);
     void PerformLaunch();
-    struct CredentialTexts {
-        SecretText user;
-        SecretText password;
-        SecretText domain;
-    };
+    using CredentialTexts = PerCredentialField<SecretText>;
     // Each true when the program has started and the dialog may end.
     bool StartDirectly(const LaunchPlan& plan);
     bool StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& boxes);
