@@ -41,51 +41,39 @@ std::size_t BoxValueLength(BoxValue value) {
     return value.preFilled ? ArgumentLength(value.text) : ExactArgumentLength(value.text);
 }
 
-enum class HandOn { Left, OnInput, OnLine };
-
-HandOn HandOnOf(const CredentialFieldRow& field, BoxValue value, PasswordHandOver handOver) {
-    if (field.secret && handOver == PasswordHandOver::StandardInput) return HandOn::OnInput;
-    return value.text.empty() && !field.handedOnWhenEmpty ? HandOn::Left : HandOn::OnLine;
+// Calls `piece(name, value)` for each credential piece of Quenvix's line, in the table's
+// order; `value` is null for a switch that stands alone.
+template <typename Piece>
+void ForEachCredentialPiece(const PerCredentialField<BoxValue>& values, PasswordHandOver handOver, Piece piece) {
+    for (std::size_t i = 0; i < kCredentialFieldCount; ++i) {
+        const CredentialFieldRow& field = kCredentialFields[i];
+        if (field.secret && handOver == PasswordHandOver::StandardInput) {
+            piece(kPasswordFromInputSwitch, nullptr);
+        } else if (!values[i].text.empty() || field.handedOnWhenEmpty) {
+            piece(field.switchName, &values[i]);
+        }
+    }
 }
 
 }  // namespace
 
 SecretText ComposeQuenvixCommandLine(const PerCredentialField<BoxValue>& values, std::u16string_view options,
                                      std::u16string_view program, PasswordHandOver handOver) {
-    std::size_t size = kQuenvixName.size();
-    for (std::size_t i = 0; i < kCredentialFieldCount; ++i) {
-        const CredentialFieldRow& field = kCredentialFields[i];
-        switch (HandOnOf(field, values[i], handOver)) {
-        case HandOn::Left:
-            break;
-        case HandOn::OnInput:
-            size += 1 + kPasswordFromInputSwitch.size();
-            break;
-        case HandOn::OnLine:
-            size += 1 + field.switchName.size() + 1 + BoxValueLength(values[i]);
-            break;
-        }
-    }
-    size += 1 + options.size() + 1 + program.size();
+    std::size_t size = kQuenvixName.size() + 1 + options.size() + 1 + program.size();
+    ForEachCredentialPiece(values, handOver, [&](std::u16string_view name, const BoxValue* value) {
+        size += 1 + name.size() + (value != nullptr ? 1 + BoxValueLength(*value) : 0);
+    });
 
     // One buffer of the final size: the password is never left behind in a smaller one.
     SecretText line;
     line.Reserve(size);
     line.Append(kQuenvixName);
-    for (std::size_t i = 0; i < kCredentialFieldCount; ++i) {
-        const CredentialFieldRow& field = kCredentialFields[i];
-        switch (HandOnOf(field, values[i], handOver)) {
-        case HandOn::Left:
-            break;
-        case HandOn::OnInput:
-            line.Append(u' ').Append(kPasswordFromInputSwitch);
-            break;
-        case HandOn::OnLine:
-            line.Append(u' ').Append(field.switchName).Append(u' ');
-            AppendBoxValue(line, values[i]);
-            break;
-        }
-    }
+    ForEachCredentialPiece(values, handOver, [&](std::u16string_view name, const BoxValue* value) {
+        line.Append(u' ').Append(name);
+        if (value == nullptr) return;
+        line.Append(u' ');
+        AppendBoxValue(line, *value);
+    });
     line.Append(u' ').Append(options).Append(u' ').Append(program);
     return line;
 }
