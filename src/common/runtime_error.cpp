@@ -10,8 +10,6 @@ std::u16string_view RuntimeErrorDescription(int number) noexcept {
         return u"インデックスが有効範囲にありません。";
     case runtime_error::kTypeMismatch:
         return u"型が一致しません。";
-    case runtime_error::kInvalidPropertyValue:
-        return u"プロパティの値が不正です。";
     default:
         return {};
     }

@@ -1,7 +1,8 @@
 #pragma once
-// A numbered run-time error, the way the program's own procedures fail. Each number has
-// one Japanese description, written once in runtime_error.cpp; it is UTF-16 like every
-// other text the user sees.
+// A numbered run-time error: how the command-line splitter fails on a value of the wrong
+// kind or dimension, and how an allocation failure is shown. A broken precondition of our
+// own is a standard exception instead. Each number has one Japanese description, written
+// once in runtime_error.cpp; it is UTF-16 like every other text the user sees.
 //
 // Allocation failure is not caught where it happens: std::bad_alloc travels like any other
 // error to the one report at the top, which shows it as run-time error 7. Only code whose
@@ -18,7 +19,6 @@ namespace runtime_error {
 inline constexpr int kOutOfMemory = 7;
 inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kTypeMismatch = 13;
-inline constexpr int kInvalidPropertyValue = 380;
 }  // namespace runtime_error
 
 // The description of one of the numbers above; the empty text for any other.

@@ -1,14 +1,13 @@
 #include "quenvixw/control_arrays.h"
 
 #include <cstddef>
-
-#include "common/runtime_error.h"
+#include <stdexcept>
 
 namespace quenvix {
 namespace {
 
 const CredentialFieldRow& Item(int index) {
-    if (index < 0 || index >= kCredentialCount) throw RuntimeError(runtime_error::kSubscriptOutOfRange);
+    if (index < 0 || index >= kCredentialCount) throw std::out_of_range("no credential box or label at this index");
     return kCredentialFields[static_cast<std::size_t>(index)];
 }
 

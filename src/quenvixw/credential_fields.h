@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "quenvixw/controls.h"
 #include "quenvixw/launch_request.h"
-#include "quenvixw/run_as_form_ports.h"
 
 namespace quenvix {
 

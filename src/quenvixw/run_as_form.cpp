@@ -22,7 +22,7 @@ void RunAsForm::Load() {
     // "/?" is the usual way to ask a Windows program for its usage.
     if (request_.program.empty() || request_.program == u"/?") {
         ShowUsage();
-        controls_.Unload();
+        controls_.Close();
         return;
     }
 
@@ -41,7 +41,7 @@ void RunAsForm::Load() {
     std::u16string currentAccount = request_.domain.empty() ? account_.DefaultLogonDomain() : request_.domain;
     currentAccount.append(u"\\").append(currentUser);
     for (const Control control : {Control::CautionLabel, Control::CurrentAccountOption}) {
-        controls_.SetCaption(control, ReplaceAll(controls_.Caption(control), u"%s", currentAccount));
+        controls_.SetLabelText(control, ReplaceAll(controls_.LabelText(control), u"%s", currentAccount));
     }
 }
 
@@ -52,23 +52,21 @@ void RunAsForm::OptionClicked(int index) { EnableCredentials(index == 1); }
 void RunAsForm::EnableCredentials(bool enabled) {
     for (int i = 0; i < kCredentialCount; ++i) controls_.SetEnabled(BoxLabel(i), enabled);
     for (int i = 0; i < kCredentialCount; ++i) controls_.SetEnabled(CredentialBox(i), enabled);
-    const std::uint32_t color = enabled ? kColorWindowBackground : kColorButtonFace;
-    for (int i = 0; i < kCredentialCount; ++i) controls_.SetBackColor(CredentialBox(i), color);
+    const BoxLook look = enabled ? BoxLook::Normal : BoxLook::Greyed;
+    for (int i = 0; i < kCredentialCount; ++i) controls_.SetBoxLook(CredentialBox(i), look);
 }
 
-void RunAsForm::BoxMouseDown(int /*index*/) { mouseIsDown_ = true; }
+void RunAsForm::BoxMouseDown() { mouseIsDown_ = true; }
 
-void RunAsForm::BoxMouseUp(int /*index*/) { mouseIsDown_ = false; }
+void RunAsForm::BoxMouseUp() { mouseIsDown_ = false; }
 
 // Keyboard focus selects the whole text so that typing replaces it; a click keeps the
 // caret where it landed, and its MouseDown comes before the GotFocus.
 void RunAsForm::BoxGotFocus(int index) {
     if (mouseIsDown_) return;
-    const Control box = CredentialBox(index);
-    controls_.SetSelStart(box, 0);
-    controls_.SetSelLength(box, static_cast<std::int32_t>(controls_.Text(box).Size()));
+    controls_.SelectAll(CredentialBox(index));
 }
 
-void RunAsForm::CancelClicked() { controls_.Unload(); }
+void RunAsForm::CancelClicked() { controls_.Close(); }
 
 }  // namespace quenvix

@@ -2,6 +2,7 @@
 // The run-as dialog's logic: start-up, usage message, field behaviour and the launch on
 // OK. It knows the controls only through FormControls, so it runs the same against the
 // Win32 dialog and against the tests' fake.
+#include <cstdint>
 #include <string>
 
 #include "quenvixw/credential_fields.h"
@@ -18,15 +19,13 @@ public:
     // Events, one at a time on the user-interface thread.
     void Load();
     void OptionClicked(int index);
-    void BoxMouseDown(int index);
-    void BoxMouseUp(int index);
+    void BoxMouseDown();
+    void BoxMouseUp();
     void BoxGotFocus(int index);
     void OkClicked();
     void CancelClicked();
     // The OK button's tip, asked each time it is shown: what OK would start now.
     std::u16string OkTipText();
-
-    const LaunchRequest& Request() const noexcept { return request_; }
 
 private:
     void ShowUsage();
@@ -36,8 +35,8 @@ private:
     // Each true when the program has started and the dialog may end.
     bool StartDirectly(const LaunchPlan& plan);
     bool StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& boxes);
-    StartResult Start(const ProcessStart& start, SecretText& commandLine);
-    void ShowStartFailure(StartTarget target, StartResult result);
+    SystemResult<> Start(const ProcessStart& start, SecretText& commandLine);
+    void ShowStartFailure(StartTarget target, std::uint32_t systemCode);
     void KeepForAnotherTry();
 
     FormControls& controls_;

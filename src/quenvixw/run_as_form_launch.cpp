@@ -41,7 +41,7 @@ void RunAsForm::OkClicked() {
 }
 
 std::u16string RunAsForm::OkTipText() {
-    if (!controls_.Value(Control::EnteredUserOption))
+    if (!controls_.IsChosen(Control::EnteredUserOption))
         return OkButtonTipText(decider_.Decide({false, {}, {}}, account_));
     const SecretText userBox = controls_.Text(Control::UserBox);
     const SecretText domainBox = controls_.Text(Control::DomainBox);
@@ -50,7 +50,7 @@ std::u16string RunAsForm::OkTipText() {
 
 void RunAsForm::PerformLaunch() {
     // The boxes are read once, and only when the entered user is chosen.
-    const bool asEnteredUser = controls_.Value(Control::EnteredUserOption);
+    const bool asEnteredUser = controls_.IsChosen(Control::EnteredUserOption);
     CredentialTexts boxes;
     if (asEnteredUser) {
         for (std::size_t i = 0; i < kCredentialFieldCount; ++i) boxes[i] = controls_.Text(kCredentialFields[i].box);
@@ -69,7 +69,7 @@ void RunAsForm::PerformLaunch() {
         ended = StartDirectly(plan);
         break;
     case LaunchRoute::NoQuenvix:
-        ShowStartFailure(StartTarget::Quenvix, {false, system_error::kFileNotFound});
+        ShowStartFailure(StartTarget::Quenvix, system_error::kFileNotFound);
         break;
     case LaunchRoute::OtherQuenvix:
     case LaunchRoute::OwnQuenvix:
@@ -77,7 +77,7 @@ void RunAsForm::PerformLaunch() {
         break;
     }
     if (ended) {
-        controls_.Unload();
+        controls_.Close();
     } else if (asEnteredUser) {
         KeepForAnotherTry();
     }
@@ -97,9 +97,9 @@ bool RunAsForm::StartDirectly(const LaunchPlan& plan) {
     SecretText commandLine(DirectCommandLine(plan.handedOn));
     const std::u16string_view application =
         plan.file.lookup == ProgramLookup::Found ? std::u16string_view(plan.file.path) : std::u16string_view();
-    const StartResult result = Start({StartTarget::Program, application, ShowMode::Normal}, commandLine);
-    if (!result.started) ShowStartFailure(StartTarget::Program, result);
-    return result.started;
+    const SystemResult<> result = Start({StartTarget::Program, application, ShowMode::Normal}, commandLine);
+    if (!result.IsDone()) ShowStartFailure(StartTarget::Program, result.SystemCode());
+    return result.IsDone();
 }
 
 bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& boxes) {
@@ -123,9 +123,9 @@ bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& box
         SecretText commandLine =
             ComposeQuenvixCommandLine(values, request_.options, request_.program, PasswordHandOver::CommandLine);
         wipeSecrets();
-        const StartResult result = Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden}, commandLine);
-        if (!result.started) ShowStartFailure(StartTarget::Quenvix, result);
-        return result.started;
+        const SystemResult<> result = Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden}, commandLine);
+        if (!result.IsDone()) ShowStartFailure(StartTarget::Quenvix, result.SystemCode());
+        return result.IsDone();
     }
 
     // Our own Quenvix takes the password on its standard input, where no other process and
@@ -138,21 +138,22 @@ bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& box
     wipeSecrets();
     SecretText commandLine =
         ComposeQuenvixCommandLine(values, request_.options, request_.program, PasswordHandOver::StandardInput);
-    StartResult result;
     LaunchVerdict verdict;
-    {
+    const SystemResult<> result = [&] {
         controls_.SetBusy(true);
         struct Idle {
             FormControls& controls;
             ~Idle() { controls.SetBusy(false); }
         } idle{controls_};
-        result = Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden, &input, true}, commandLine);
+        SystemResult<> started =
+            Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden, &input, true}, commandLine);
         input.Wipe();
-        if (result.started) verdict = JudgeQuenvixRun(starter_.AwaitReport());
-    }
+        if (started.IsDone()) verdict = JudgeQuenvixRun(starter_.AwaitReport());
+        return started;
+    }();
     // Shown once the dialog takes input again, in a box that it owns.
-    if (!result.started) {
-        ShowStartFailure(StartTarget::Quenvix, result);
+    if (!result.IsDone()) {
+        ShowStartFailure(StartTarget::Quenvix, result.SystemCode());
         return false;
     }
     if (!verdict.succeeded) host_.ShowMessage(verdict.message, MessageStyle::Error);
@@ -160,23 +161,23 @@ bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& box
 }
 
 // The command line is wiped as soon as the start returns, before anything is shown.
-StartResult RunAsForm::Start(const ProcessStart& start, SecretText& commandLine) {
+SystemResult<> RunAsForm::Start(const ProcessStart& start, SecretText& commandLine) {
     if (commandLine.Size() > kMaxProcessCommandLine) {
         commandLine.Wipe();
-        return {false, kCommandLineTooLong};
+        return SystemFailure{kCommandLineTooLong};
     }
-    const StartResult result = starter_.Start(start, commandLine);
+    SystemResult<> result = starter_.Start(start, commandLine);
     commandLine.Wipe();
     return result;
 }
 
 // Names the program (whose command line is the program's own text) or Quenvix, never
 // Quenvix's command line, which may hold a password.
-void RunAsForm::ShowStartFailure(StartTarget target, StartResult result) {
+void RunAsForm::ShowStartFailure(StartTarget target, std::uint32_t systemCode) {
     const std::u16string reason =
-        result.systemCode == kCommandLineTooLong
+        systemCode == kCommandLineTooLong
             ? CommandLineTooLongReason()
-            : StartFailureReason(target, request_.program, result.systemCode, systemTexts_.TextOf(result.systemCode));
+            : StartFailureReason(target, request_.program, systemCode, systemTexts_.TextOf(systemCode));
     host_.ShowMessage(StartFailureText(target, request_.program, reason), MessageStyle::Error);
 }
 

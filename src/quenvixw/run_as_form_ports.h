@@ -12,47 +12,34 @@
 #include "common/quenvix_report.h"
 #include "common/secret_buffer.h"
 #include "common/system_error_texts.h"
+#include "common/system_result.h"
+#include "quenvixw/controls.h"
 
 namespace quenvix {
 
-// --- Controls: a small toolkit of the form's own, mapped onto real Win32 controls by the
-// adapter and onto plain fields by the tests' fake.
+// --- Controls: the form's own words, mapped onto real Win32 controls by the adapter and
+// onto plain fields by the tests' fake. A control of the wrong kind for a call (a label
+// for a box's call) is a programming error: std::invalid_argument.
 
-enum class Control {
-    CautionLabel,
-    CurrentAccountOption,  // run the program as the current account
-    EnteredUserOption,     // run it as the user entered below
-    UserLabel,
-    PasswordLabel,
-    DomainLabel,
-    UserBox,
-    PasswordBox,
-    DomainBox,
-    OkButton,
-    CancelButton,
-    CredentialsFrame,
-    AppIcon,
-};
-
-// System colours as the form stores them.
-inline constexpr std::uint32_t kColorWindowBackground = 0x80000005;
-inline constexpr std::uint32_t kColorButtonFace = 0x8000000F;
+// How a text box looks: normal while its value applies, greyed while the current account
+// is chosen and the credentials do not.
+enum class BoxLook { Normal, Greyed };
 
 class FormControls {
 public:
     virtual ~FormControls() = default;
-    // Caption of a label or an option button.
-    virtual std::u16string Caption(Control control) const = 0;
-    virtual void SetCaption(Control control, std::u16string_view caption) = 0;
+    // The text a label or an option button shows.
+    virtual std::u16string LabelText(Control control) const = 0;
+    virtual void SetLabelText(Control control, std::u16string_view text) = 0;
     // Text of a text box; a SecretText because the password box is one of them.
     virtual SecretText Text(Control box) const = 0;
     virtual void SetText(Control box, std::u16string_view text) = 0;
     virtual void SetEnabled(Control control, bool enabled) = 0;
-    virtual void SetBackColor(Control box, std::uint32_t color) = 0;
-    virtual void SetSelStart(Control box, std::int32_t start) = 0;
-    virtual void SetSelLength(Control box, std::int32_t length) = 0;
-    // True while the option button is selected.
-    virtual bool Value(Control option) const = 0;
+    virtual void SetBoxLook(Control box, BoxLook look) = 0;
+    // Selects the box's whole text, so that typing replaces it.
+    virtual void SelectAll(Control box) = 0;
+    // True while the option button is the chosen one.
+    virtual bool IsChosen(Control option) const = 0;
     // Moves the keyboard focus to the control, as the dialog's own navigation would.
     virtual void SetFocus(Control control) = 0;
     // Wipes the password box's text from the control's memory and leaves it empty.
@@ -61,15 +48,14 @@ public:
     // cursor over it.
     virtual void SetBusy(bool busy) = 0;
     // Closes and destroys the form; the program ends when the running handler returns.
-    virtual void Unload() = 0;
+    virtual void Close() = 0;
 };
 
 // --- The host: what the form needs of the program that hosts it, besides its controls.
 
-// Message box styles: the OK button alone, with no icon, the error icon, the warning icon
-// or the information icon. The values are the system's own, so a host passes them on
-// unchanged.
-enum class MessageStyle : unsigned { Plain = 0, Error = 16, Warning = 48, Information = 64 };
+// Message box styles: the OK button alone, with the error icon, the warning icon or the
+// information icon. The values are the system's own, so a host passes them on unchanged.
+enum class MessageStyle : unsigned { Error = 16, Warning = 48, Information = 64 };
 
 class FormHost {
 public:
@@ -99,11 +85,6 @@ enum class ShowMode : int { Hidden = 0, Normal = 1 };
 
 // The program named by the request, or Quenvix.
 enum class StartTarget { Program, Quenvix };
-
-struct StartResult {
-    bool started = false;
-    std::uint32_t systemCode = 0;  // why not, when it was not started
-};
 
 // A Quenvix.exe where the dialog looks for it, and whether it is this project's own (by
 // its version record), which takes the password on standard input and reports back.
@@ -141,7 +122,7 @@ public:
     // Starts `commandLine` and returns at once. The command line may hold a password: the
     // starter keeps no copy of it. With `input`, that is the one handle the process
     // inherits besides the report pipe.
-    virtual StartResult Start(const ProcessStart& start, SecretText& commandLine) = 0;
+    virtual SystemResult<> Start(const ProcessStart& start, SecretText& commandLine) = 0;
     // After a start with `report`: waits, the dialog's messages still handled, until the
     // report has come or the process has ended.
     virtual QuenvixRun AwaitReport() = 0;

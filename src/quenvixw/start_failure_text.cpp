@@ -29,8 +29,8 @@ std::u16string StartFailureReason(StartTarget target, std::u16string_view progra
 }
 
 std::u16string DirectStartNotFoundReason(std::u16string_view fileName) {
-    std::u16string text(u"「");
-    text.append(fileName).append(u"」がシステム フォルダー、Windows フォルダー、PATH、現在のフォルダーのどこにも");
+    std::u16string text = CornerQuoted(fileName);
+    text.append(u"がシステム フォルダー、Windows フォルダー、PATH、現在のフォルダーのどこにも");
     text.append(u"見つかりません。\r\nプログラム名を確認するか、C:\\…\\").append(fileName);
     text.append(u" のようにフォルダー付きで指定してください。");
     return text;

@@ -36,36 +36,43 @@ constexpr DWORD kTextBoxEdge = WS_EX_CLIENTEDGE;
 // clang-format off
 constexpr std::array kDesign{
     ControlDesign{Control::CautionLabel, control_id::kCautionLabel, kNoIndex, L"STATIC", SS_LEFT | SS_NOPREFIX | WS_GROUP, 0,
-                  u"実行しようとしたプログラムのすべての機能を使う権限がない可能性があります。"
-                  u"このプログラムを別のユーザーとして実行することも、\r\n"
-                  u"%s として実行を継続することもできます。",
                   {960, 120, 4875, 735}, FitRule::Taller},
     ControlDesign{Control::CurrentAccountOption, control_id::kCurrentAccountOption, 0, L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP, 0,
-                  u"%s としてプログラムを実行する(&R)", {360, 1080, 5505, 195}, FitRule::Wider},
+                  {360, 1080, 5505, 195}, FitRule::Wider},
     ControlDesign{Control::EnteredUserOption, control_id::kEnteredUserOption, 1, L"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0,
-                  u"次のユーザーとしてプログラムを実行する(&F)", {360, 1380, 3585, 195}, FitRule::Wider},
-    ControlDesign{Control::UserLabel, control_id::kUserLabel, 0, L"STATIC", kLabel, 0, u"ユーザー名(&U):",
+                  {360, 1380, 3585, 195}, FitRule::Wider},
+    ControlDesign{Control::UserLabel, control_id::kUserLabel, 0, L"STATIC", kLabel, 0,
                   InCredentialsFrame(240, 300, 1050, 180), FitRule::TextWidth},
-    ControlDesign{Control::UserBox, control_id::kUserBox, 0, L"EDIT", kTextBox, kTextBoxEdge, u"",
+    ControlDesign{Control::UserBox, control_id::kUserBox, 0, L"EDIT", kTextBox, kTextBoxEdge,
                   InCredentialsFrame(1650, 240, 3750, 330), FitRule::Taller},
-    ControlDesign{Control::PasswordLabel, control_id::kPasswordLabel, 1, L"STATIC", kLabel, 0, u"パスワード(&P):",
+    ControlDesign{Control::PasswordLabel, control_id::kPasswordLabel, 1, L"STATIC", kLabel, 0,
                   InCredentialsFrame(240, 720, 960, 180), FitRule::TextWidth},
-    ControlDesign{Control::PasswordBox, control_id::kPasswordBox, 1, L"EDIT", kTextBox | ES_PASSWORD, kTextBoxEdge, u"",
+    ControlDesign{Control::PasswordBox, control_id::kPasswordBox, 1, L"EDIT", kTextBox | ES_PASSWORD, kTextBoxEdge,
                   InCredentialsFrame(1650, 660, 3750, 330), FitRule::Taller},
-    ControlDesign{Control::DomainLabel, control_id::kDomainLabel, 2, L"STATIC", kLabel, 0, u"ドメイン(&D):",
+    ControlDesign{Control::DomainLabel, control_id::kDomainLabel, 2, L"STATIC", kLabel, 0,
                   InCredentialsFrame(240, 1140, 795, 180), FitRule::TextWidth},
-    ControlDesign{Control::DomainBox, control_id::kDomainBox, 2, L"EDIT", kTextBox, kTextBoxEdge, u"",
+    ControlDesign{Control::DomainBox, control_id::kDomainBox, 2, L"EDIT", kTextBox, kTextBoxEdge,
                   InCredentialsFrame(1650, 1080, 3750, 330), FitRule::Taller},
     ControlDesign{Control::OkButton, control_id::kOkButton, kNoIndex, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0,
-                  u"OK", {3000, 3240, 1320, 330}, FitRule::Wider},
+                  {3000, 3240, 1320, 330}, FitRule::Wider},
     ControlDesign{Control::CancelButton, control_id::kCancelButton, kNoIndex, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 0,
-                  u"キャンセル", {4440, 3240, 1320, 330}, FitRule::Wider},
+                  {4440, 3240, 1320, 330}, FitRule::Wider},
     ControlDesign{Control::CredentialsFrame, control_id::kCredentialsFrame, kNoIndex, L"BUTTON", BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS, 0,
-                  u"", {kFrameLeft, kFrameTop, 5595, 1635}, FitRule::Frame},
-    ControlDesign{Control::AppIcon, control_id::kAppIcon, kNoIndex, L"STATIC", SS_ICON | SS_CENTERIMAGE | WS_GROUP, 0, u"",
+                  {kFrameLeft, kFrameTop, 5595, 1635}, FitRule::Frame},
+    ControlDesign{Control::AppIcon, control_id::kAppIcon, kNoIndex, L"STATIC", SS_ICON | SS_CENTERIMAGE | WS_GROUP, 0,
                   {120, 120, 480, 480}},
 };
 // clang-format on
+
+constexpr bool OneRowPerControl() {
+    for (const ControlEntry& entry : kControls) {
+        int rows = 0;
+        for (const ControlDesign& design : kDesign) rows += design.control == entry.control ? 1 : 0;
+        if (rows != 1) return false;
+    }
+    return kDesign.size() == kControls.size();
+}
+static_assert(OneRowPerControl(), "kDesign has one row for each control of kControls");
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The run-as dialog as it is stored: the window's settings and every control with its
-// window class, styles, place and caption. Places are in twips on the dialog's client
-// area; the children of CredentialsFrame already carry the frame's offset.
+// window class, styles and place (its caption is in quenvixw/controls.h). Places are in
+// twips on the dialog's client area; the children of CredentialsFrame already carry the
+// frame's offset.
 #include <span>
 #include <string_view>
 
@@ -28,7 +29,6 @@ struct ControlDesign {
     const wchar_t* windowClass;
     DWORD style;  // besides WS_CHILD | WS_VISIBLE
     DWORD exStyle;
-    std::u16string_view caption;
     TwipsRect place;
     FitRule fit = FitRule::Fixed;  // how it grows when its text does not fit
 };

@@ -143,7 +143,7 @@ bool MoveToPlaces(HWND dialog, const FittedLayout& layout, std::span<const Pixel
 
 // The captions that Load writes the account's name into: measured only once it has.
 bool HoldsAccountPlaceholder(const ControlDesign& design) noexcept {
-    return design.caption.find(u"%s") != std::u16string_view::npos;
+    return StoredCaption(design.control).find(u"%s") != std::u16string_view::npos;
 }
 
 // Where the dialog goes to be centred on its monitor's work area at this outer size.
@@ -166,7 +166,7 @@ FittedLayout FitDesignCaptions(HWND window, UINT dpi, HFONT font) {
             if (IsMeasured(control)) {
                 needed = HoldsAccountPlaceholder(control)
                              ? PixelSize{place.width, place.height}
-                             : NeededSize(measure, ToWide(control.caption), control, place.width, dpi);
+                             : NeededSize(measure, ToWide(StoredCaption(control.control)), control, place.width, dpi);
             }
             items.push_back({place, control.fit, needed});
         }
@@ -187,7 +187,7 @@ SIZE RefitChangedCaptions(HWND dialog, UINT dpi, HFONT font, std::span<const Pix
             PixelRect place = current[i];
             if (IsMeasured(control)) {
                 const std::wstring text = WindowText(ControlOf(dialog, control));
-                if (text != ToWide(control.caption) || HoldsAccountPlaceholder(control)) {
+                if (text != ToWide(StoredCaption(control.control)) || HoldsAccountPlaceholder(control)) {
                     items.push_back({place, control.fit, NeededSize(measure, text, control, place.width, dpi)});
                     continue;
                 }

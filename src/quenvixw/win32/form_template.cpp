@@ -22,7 +22,7 @@ FormTemplate BuildFormTemplate(const FittedLayout& layout, DialogBaseUnits base)
         const ControlDesign& control = design[i];
         const DialogUnitsRect units = UnitsForPixels(layout.places.at(i), base);
         result.dialogTemplate.AddControl(control.id, control.windowClass, WS_CHILD | WS_VISIBLE | control.style,
-                                         control.exStyle, units, ToWide(control.caption));
+                                         control.exStyle, units, ToWide(StoredCaption(control.control)));
         result.places.push_back(PixelsOfUnits(units, base));
     }
     return result;

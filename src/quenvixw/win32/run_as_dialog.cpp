@@ -50,10 +50,9 @@ void RunAsDialog::Run() {
 
 // --- Messages -------------------------------------------------------------------------
 
-LRESULT CALLBACK RunAsDialog::TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
-                                               DWORD_PTR formPointer) {
+LRESULT CALLBACK RunAsDialog::TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
+                                               UINT_PTR subclassId, DWORD_PTR formPointer) {
     auto* const form = reinterpret_cast<RunAsDialog*>(formPointer);
-    const int boxIndex = static_cast<int>(index);
     // Raised before the edit's own handling, so that a click into a box that lacks the
     // focus reports MouseDown before the GotFocus that the click causes.
     switch (message) {
@@ -65,16 +64,16 @@ LRESULT CALLBACK RunAsDialog::TextBoxProcedure(HWND box, UINT message, WPARAM wP
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK:
     case WM_XBUTTONDBLCLK:
-        form->Raise([form, boxIndex] { form->form_.BoxMouseDown(boxIndex); });
+        form->Raise([form] { form->form_.BoxMouseDown(); });
         break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
     case WM_XBUTTONUP:
-        form->Raise([form, boxIndex] { form->form_.BoxMouseUp(boxIndex); });
+        form->Raise([form] { form->form_.BoxMouseUp(); });
         break;
     case WM_NCDESTROY:
-        RemoveWindowSubclass(box, &TextBoxProcedure, index);
+        RemoveWindowSubclass(box, &TextBoxProcedure, subclassId);
         break;
     default:
         break;
@@ -220,7 +219,7 @@ void RunAsDialog::ApplyIcon() {
 void RunAsDialog::Show() {
     HWND selected = nullptr;
     for (const auto& design : FormDesign()) {
-        if (IsOptionButton(design) && controls_.Value(design.control)) selected = controls_.Item(design.control);
+        if (IsOptionButton(design) && controls_.IsChosen(design.control)) selected = controls_.Item(design.control);
     }
     ShowFormCentred(Window(), selected);
     host_.SetMessageOwner(Window());
@@ -241,7 +240,7 @@ void RunAsDialog::MoveTabStopToSelectedOption() {
         const HWND button = controls_.Item(design.control);
         const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
         const LONG_PTR wanted =
-            controls_.Value(design.control) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+            controls_.IsChosen(design.control) ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
         if (wanted != style) SetWindowLongPtrW(button, GWL_STYLE, wanted);
     }
 }

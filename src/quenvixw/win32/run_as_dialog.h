@@ -26,7 +26,7 @@ public:
                 SystemErrorTexts& systemTexts, const SearchFileSystem& files);
     ~RunAsDialog() override;
 
-    // Loads the form; unless Load unloaded it, shows it and returns once it is gone.
+    // Loads the form; unless Load closed it, shows it and returns once it is gone.
     void Run();
 
 private:
@@ -35,7 +35,7 @@ private:
     void OnDetached() noexcept override;
     void ReportFailure(const std::exception& error) noexcept override;
 
-    static LRESULT CALLBACK TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
+    static LRESULT CALLBACK TextBoxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR subclassId,
                                              DWORD_PTR form);
     void OnInitDialog();
     void OnCommand(int id, int code);

@@ -2,10 +2,11 @@
 
 #include <commctrl.h>
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "common/runtime_error.h"
 #include "common/win32/wide.h"
 #include "common/win32/win32_error.h"
 #include "quenvixw/win32/dpi.h"
@@ -16,28 +17,22 @@ namespace quenvix {
 
 namespace {
 
-// Colours with the high bit set name a system colour by its index in the low byte;
-// others are RGB values laid out as a COLORREF.
-constexpr std::uint32_t kSystemColorFlag = 0x80000000;
-
 // The widest a tip grows before it wraps, in pixels at 96 DPI.
 constexpr int kToolTipWidth = 600;
 
+// The system colour a box of this look is painted in.
+int SystemColorOf(BoxLook look) noexcept { return look == BoxLook::Greyed ? COLOR_BTNFACE : COLOR_WINDOW; }
+
 }  // namespace
 
-Win32FormControls::Win32FormControls(std::function<void()> unload) : unload_(std::move(unload)) {
-    for (auto& background : boxBackgrounds_) {
-        background.color = GetSysColor(COLOR_WINDOW);
-        background.brush = GetSysColorBrush(COLOR_WINDOW);
-    }
-}
+Win32FormControls::Win32FormControls(std::function<void()> close) : close_(std::move(close)) {}
 
-std::u16string Win32FormControls::Caption(Control control) const {
+std::u16string Win32FormControls::LabelText(Control control) const {
     SecretText text = Text(control);
     return std::u16string(text.View());
 }
 
-void Win32FormControls::SetCaption(Control control, std::u16string_view caption) { SetText(control, caption); }
+void Win32FormControls::SetLabelText(Control control, std::u16string_view text) { SetText(control, text); }
 
 SecretText Win32FormControls::Text(Control box) const {
     const HWND window = Item(box);
@@ -59,43 +54,16 @@ void Win32FormControls::SetEnabled(Control control, bool enabled) {
     EnableWindow(Item(control), enabled ? TRUE : FALSE);
 }
 
-void Win32FormControls::SetBackColor(Control box, std::uint32_t color) {
-    const HWND window = Item(box);
-    const ControlDesign& design = DesignOf(box);
-    BoxBackground& background =
-        boxBackgrounds_.at(static_cast<std::size_t>(IsCredentialBox(design) ? design.index : kNoIndex));
-    if ((color & kSystemColorFlag) != 0) {
-        const int index = static_cast<int>(color & 0xFF);
-        const HBRUSH brush = GetSysColorBrush(index);
-        if (brush == nullptr) throw RuntimeError(runtime_error::kInvalidPropertyValue);
-        background.color = GetSysColor(index);
-        background.brush = brush;
-        background.owned.Reset();
-    } else {
-        UniqueBrush brush(CreateSolidBrush(static_cast<COLORREF>(color)));
-        if (!brush) ThrowLastError("CreateSolidBrush");
-        background.color = static_cast<COLORREF>(color);
-        background.brush = brush.Get();
-        background.owned = std::move(brush);
-    }
+void Win32FormControls::SetBoxLook(Control box, BoxLook look) {
+    const HWND window = Box(box);
+    boxLooks_.at(static_cast<std::size_t>(DesignOf(box).index)) = look;
     InvalidateRect(window, nullptr, TRUE);
 }
 
-void Win32FormControls::SetSelStart(Control box, std::int32_t start) {
-    if (start < 0) throw RuntimeError(runtime_error::kInvalidPropertyValue);
-    SendMessageW(Item(box), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start));
-}
+void Win32FormControls::SelectAll(Control box) { SendMessageW(Box(box), EM_SETSEL, 0, -1); }
 
-void Win32FormControls::SetSelLength(Control box, std::int32_t length) {
-    if (length < 0) throw RuntimeError(runtime_error::kInvalidPropertyValue);
-    const HWND window = Item(box);
-    DWORD start = 0;
-    SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-    SendMessageW(window, EM_SETSEL, start, static_cast<LPARAM>(start) + length);
-}
-
-bool Win32FormControls::Value(Control option) const {
-    return SendMessageW(Item(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
+bool Win32FormControls::IsChosen(Control option) const {
+    return SendMessageW(OptionButton(option), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 // As the dialog's own navigation moves it, so that the dialog keeps track of its focus.
@@ -133,7 +101,7 @@ void Win32FormControls::EnsureToolTip(Control control) {
     }
 }
 
-void Win32FormControls::Unload() { unload_(); }
+void Win32FormControls::Close() { close_(); }
 
 HWND Win32FormControls::Item(Control control) const {
     const HWND window = GetDlgItem(dialog_, DesignOf(control).id);
@@ -141,13 +109,27 @@ HWND Win32FormControls::Item(Control control) const {
     return window;
 }
 
+HWND Win32FormControls::Box(Control control) const {
+    if (!IsCredentialBox(DesignOf(control))) {
+        throw std::invalid_argument(std::string(ControlName(control)) + " is not a text box");
+    }
+    return Item(control);
+}
+
+HWND Win32FormControls::OptionButton(Control control) const {
+    if (!IsOptionButton(DesignOf(control))) {
+        throw std::invalid_argument(std::string(ControlName(control)) + " is not an option button");
+    }
+    return Item(control);
+}
+
 HBRUSH Win32FormControls::BoxBrush(HWND window, HDC dc) const {
     if (GetParent(window) != dialog_) return nullptr;
     const ControlDesign* design = DesignOfId(GetDlgCtrlID(window));
     if (design == nullptr || !IsCredentialBox(*design)) return nullptr;
-    const BoxBackground& background = boxBackgrounds_[static_cast<std::size_t>(design->index)];
-    SetBkColor(dc, background.color);
-    return background.brush;
+    const int color = SystemColorOf(boxLooks_.at(static_cast<std::size_t>(design->index)));
+    SetBkColor(dc, GetSysColor(color));
+    return GetSysColorBrush(color);
 }
 
 }  // namespace quenvix

@@ -1,11 +1,9 @@
 #pragma once
 // The form's controls on Win32: FormControls over the dialog's child windows, found by
-// the design table's identifiers, and the text boxes' background colours.
+// the design table's identifiers, and the text boxes' looks.
 #include <array>
-#include <cstdint>
 #include <functional>
 
-#include "common/win32/unique_handle.h"
 #include "common/win32/windows_headers.h"
 #include "quenvixw/control_arrays.h"
 #include "quenvixw/run_as_form_ports.h"
@@ -14,8 +12,8 @@ namespace quenvix {
 
 class Win32FormControls final : public FormControls {
 public:
-    // `unload` runs for Unload(); the dialog ends once the running handler has returned.
-    explicit Win32FormControls(std::function<void()> unload);
+    // `close` runs for Close(); the dialog ends once the running handler has returned.
+    explicit Win32FormControls(std::function<void()> close);
 
     // The dialog whose children the controls are; nullptr once it is gone, which takes the
     // tip window, owned by the dialog, with it.
@@ -24,19 +22,18 @@ public:
         toolTip_ = nullptr;
     }
 
-    std::u16string Caption(Control control) const override;
-    void SetCaption(Control control, std::u16string_view caption) override;
+    std::u16string LabelText(Control control) const override;
+    void SetLabelText(Control control, std::u16string_view text) override;
     SecretText Text(Control box) const override;
     void SetText(Control box, std::u16string_view text) override;
     void SetEnabled(Control control, bool enabled) override;
-    void SetBackColor(Control box, std::uint32_t color) override;
-    void SetSelStart(Control box, std::int32_t start) override;
-    void SetSelLength(Control box, std::int32_t length) override;
-    bool Value(Control option) const override;
+    void SetBoxLook(Control box, BoxLook look) override;
+    void SelectAll(Control box) override;
+    bool IsChosen(Control option) const override;
     void SetFocus(Control control) override;
     void EmptyPasswordBox() override;
     void SetBusy(bool busy) override;
-    void Unload() override;
+    void Close() override;
 
     bool Busy() const noexcept { return busy_; }
     // The tip of `control`, made the first time this is called; its text is asked of the
@@ -48,22 +45,20 @@ public:
     HWND Item(Control control) const;
 
     // For WM_CTLCOLOREDIT and WM_CTLCOLORSTATIC: the brush of a credential box as
-    // SetBackColor left it, its colour set on `dc`; nullptr for any other window.
+    // SetBoxLook left it, its colour set on `dc`; nullptr for any other window.
     HBRUSH BoxBrush(HWND window, HDC dc) const;
 
 private:
-    // The background of one text box, as BackColor set it.
-    struct BoxBackground {
-        COLORREF color;
-        HBRUSH brush;       // a system brush, or owned's
-        UniqueBrush owned;  // only for colours that are not system colours
-    };
+    // The window of a credential box, of an option button; std::invalid_argument for any
+    // other control.
+    HWND Box(Control control) const;
+    HWND OptionButton(Control control) const;
 
     HWND dialog_ = nullptr;
     HWND toolTip_ = nullptr;  // made by the first EnsureToolTip, destroyed with the dialog
     bool busy_ = false;
-    std::function<void()> unload_;
-    std::array<BoxBackground, kCredentialCount> boxBackgrounds_;
+    std::function<void()> close_;
+    std::array<BoxLook, kCredentialCount> boxLooks_{};
 };
 
 }  // namespace quenvix

@@ -132,7 +132,7 @@ std::optional<QuenvixFile> Win32ProcessStarter::FindQuenvix() {
     return QuenvixFile{ToU16(*path), IsOwnQuenvix(*path)};
 }
 
-StartResult Win32ProcessStarter::Start(const ProcessStart& start, SecretText& commandLine) {
+SystemResult<> Win32ProcessStarter::Start(const ProcessStart& start, SecretText& commandLine) {
     pending_ = {};
     STARTUPINFOEXW startup{};
     startup.StartupInfo.cb = sizeof(startup.StartupInfo);
@@ -144,7 +144,7 @@ StartResult Win32ProcessStarter::Start(const ProcessStart& start, SecretText& co
     UniqueHandle reportWrite;
     std::vector<HANDLE> inherited;
     if (start.input != nullptr) {
-        if (!MakeInputPipe(pipe, start.input->Size())) return {false, GetLastError()};
+        if (!MakeInputPipe(pipe, start.input->Size())) return SystemFailure{GetLastError()};
         inherited.push_back(pipe.read.Get());
         // Output and errors are not handed on: nobody would read them.
         startup.StartupInfo.dwFlags |= STARTF_USESTDHANDLES;
@@ -154,13 +154,13 @@ StartResult Win32ProcessStarter::Start(const ProcessStart& start, SecretText& co
     }
     SecretText withReport;
     if (start.report) {
-        if (!MakeReportPipe(reportRead, reportWrite)) return {false, GetLastError()};
+        if (!MakeReportPipe(reportRead, reportWrite)) return SystemFailure{GetLastError()};
         inherited.push_back(reportWrite.Get());
         withReport = WithReportSwitch(commandLine, reportWrite.Get());
     }
     InheritOnly inheritOnly;
     if (!inherited.empty()) {
-        if (!inheritOnly.Set(inherited)) return {false, GetLastError()};
+        if (!inheritOnly.Set(inherited)) return SystemFailure{GetLastError()};
         startup.StartupInfo.cb = sizeof(startup);
         startup.lpAttributeList = inheritOnly.List();
         creationFlags |= EXTENDED_STARTUPINFO_PRESENT;
@@ -175,7 +175,7 @@ StartResult Win32ProcessStarter::Start(const ProcessStart& start, SecretText& co
                                         nullptr, &startup.StartupInfo, &started);
     const DWORD createError = GetLastError();
     withReport.Wipe();
-    if (!created) return {false, createError};
+    if (!created) return SystemFailure{createError};
     UniqueHandle process(started.hProcess);
     UniqueHandle thread(started.hThread);
     // Without our copies of the ends Quenvix holds, its going away ends our reads and writes.
@@ -185,7 +185,7 @@ StartResult Win32ProcessStarter::Start(const ProcessStart& start, SecretText& co
         WriteAll(pipe.write.Get(), start.input->View());
     }
     if (start.report) pending_ = {std::move(process), std::move(reportRead)};
-    return {true, 0};
+    return Done{};
 }
 
 QuenvixRun Win32ProcessStarter::AwaitReport() {

@@ -10,7 +10,7 @@ namespace quenvix {
 class Win32ProcessStarter final : public ProcessStarter {
 public:
     std::optional<QuenvixFile> FindQuenvix() override;
-    StartResult Start(const ProcessStart& start, SecretText& commandLine) override;
+    SystemResult<> Start(const ProcessStart& start, SecretText& commandLine) override;
     QuenvixRun AwaitReport() override;
 
 private:

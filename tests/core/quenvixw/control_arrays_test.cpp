@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/runtime_error.h"
+#include <stdexcept>
 
 namespace quenvix {
 namespace {
@@ -20,20 +20,14 @@ TEST(ControlArrays, AddressItemsByIndex) {
     for (const auto& c : cases) EXPECT_EQ(c.array(c.index), c.control);
 }
 
-TEST(ControlArrays, IndexOutOfRangeIsRuntimeError9) {
+TEST(ControlArrays, IndexOutOfRangeIsOutOfRange) {
     const struct {
         Control (*array)(int);
         int index;
     } cases[] = {{BoxLabel, -1}, {BoxLabel, 3}, {CredentialBox, -1}, {CredentialBox, 3}, {CredentialBox, 32767}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
-        try {
-            c.array(c.index);
-            ADD_FAILURE() << "no error";
-        } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.Number(), 9);
-            EXPECT_EQ(error.Description(), u"インデックスが有効範囲にありません。");
-        }
+        EXPECT_THROW(c.array(c.index), std::out_of_range);
     }
 }
 

@@ -13,90 +13,44 @@
 #include "../common/fake_file_system.h"
 #include "../common/fake_system_texts.h"
 #include "quenvixw/control_arrays.h"
+#include "quenvixw/controls.h"
 #include "quenvixw/run_as_form.h"
 #include "quenvixw/run_as_form_ports.h"
 
 namespace quenvix::test {
 
-inline std::string ControlName(Control control) {
-    switch (control) {
-    case Control::CautionLabel:
-        return "CautionLabel";
-    case Control::CurrentAccountOption:
-        return "CurrentAccountOption";
-    case Control::EnteredUserOption:
-        return "EnteredUserOption";
-    case Control::UserLabel:
-        return "UserLabel";
-    case Control::PasswordLabel:
-        return "PasswordLabel";
-    case Control::DomainLabel:
-        return "DomainLabel";
-    case Control::UserBox:
-        return "UserBox";
-    case Control::PasswordBox:
-        return "PasswordBox";
-    case Control::DomainBox:
-        return "DomainBox";
-    case Control::OkButton:
-        return "OkButton";
-    case Control::CancelButton:
-        return "CancelButton";
-    case Control::CredentialsFrame:
-        return "CredentialsFrame";
-    case Control::AppIcon:
-        return "AppIcon";
-    }
-    return "?";
-}
-
-// The captions as the form stores them, before start-up fills in the current account.
-inline constexpr std::u16string_view kStoredCautionCaption =
-    u"実行しようとしたプログラムのすべての機能を使う権限がない可能性があります。"
-    u"このプログラムを別のユーザーとして実行することも、\r\n%s として実行を継続することもできます。";
-inline constexpr std::u16string_view kStoredCurrentAccountCaption = u"%s としてプログラムを実行する(&R)";
-
 // The form in its stored state; every call is logged as "Operation Control[ value]".
 class FakeControls : public FormControls {
 public:
-    std::map<Control, std::u16string> captions{
-        {Control::CautionLabel, std::u16string(kStoredCautionCaption)},
-        {Control::CurrentAccountOption, std::u16string(kStoredCurrentAccountCaption)},
-        {Control::EnteredUserOption, u"次のユーザーとしてプログラムを実行する(&F)"},
-        {Control::UserLabel, u"ユーザー名(&U):"},
-        {Control::PasswordLabel, u"パスワード(&P):"},
-        {Control::DomainLabel, u"ドメイン(&D):"},
-        {Control::OkButton, u"OK"},
-        {Control::CancelButton, u"キャンセル"},
-        {Control::CredentialsFrame, u""},
-    };
     std::map<Control, std::u16string> texts{
         {Control::UserBox, u""}, {Control::PasswordBox, u""}, {Control::DomainBox, u""}};
+    // Every other control with the caption the form is stored with.
+    std::map<Control, std::u16string> captions = StoredCaptions(texts);
     std::map<Control, bool> enabled{
         {Control::UserLabel, true}, {Control::PasswordLabel, true}, {Control::DomainLabel, true},
         {Control::UserBox, true},   {Control::PasswordBox, true},   {Control::DomainBox, true},
     };
-    std::map<Control, std::uint32_t> backColors{
-        {Control::UserBox, kColorWindowBackground},
-        {Control::PasswordBox, kColorWindowBackground},
-        {Control::DomainBox, kColorWindowBackground},
+    std::map<Control, BoxLook> looks{
+        {Control::UserBox, BoxLook::Normal},
+        {Control::PasswordBox, BoxLook::Normal},
+        {Control::DomainBox, BoxLook::Normal},
     };
-    std::map<Control, std::int32_t> selStarts;
-    std::map<Control, std::int32_t> selLengths;
-    std::map<Control, bool> optionValues{{Control::CurrentAccountOption, false}, {Control::EnteredUserOption, true}};
+    // The text each box had when SelectAll last selected it.
+    std::map<Control, std::u16string> selected;
+    std::map<Control, bool> chosen{{Control::CurrentAccountOption, false}, {Control::EnteredUserOption, true}};
     bool busy = false;
-    int unloadCount = 0;
+    int closeCount = 0;
     mutable std::vector<std::string> calls;
     // Where the last copy of each box's text keeps it, to look at while the copy lives. A
     // text too long for the short-string buffer keeps its place when the copy is returned.
     mutable std::map<Control, std::u16string_view> handedOut;
 
-    // Selects one option button, as a click would; not logged.
+    // Chooses one option button, as a click would; not logged.
     void Select(int index) {
-        optionValues[Control::CurrentAccountOption] = index == 0;
-        optionValues[Control::EnteredUserOption] = index == 1;
+        chosen[Control::CurrentAccountOption] = index == 0;
+        chosen[Control::EnteredUserOption] = index == 1;
     }
-    bool Unloaded() const { return unloadCount > 0; }
+    bool Closed() const { return closeCount > 0; }
     bool Logged(std::string_view prefix) const {
         for (const auto& call : calls) {
             if (call.starts_with(prefix)) return true;
@@ -104,13 +58,13 @@ public:
         return false;
     }
 
-    std::u16string Caption(Control control) const override {
-        Log("Caption", control);
+    std::u16string LabelText(Control control) const override {
+        Log("LabelText", control);
         return captions.at(control);
     }
-    void SetCaption(Control control, std::u16string_view caption) override {
-        Log("SetCaption", control);
-        captions[control] = caption;
+    void SetLabelText(Control control, std::u16string_view text) override {
+        Log("SetLabelText", control);
+        captions[control] = text;
     }
     SecretText Text(Control box) const override {
         Log("Text", box);
@@ -126,24 +80,17 @@ public:
         Log("SetEnabled", control, value ? "1" : "0");
         enabled[control] = value;
     }
-    void SetBackColor(Control box, std::uint32_t color) override {
-        Log("SetBackColor", box,
-            color == kColorWindowBackground ? "window"
-            : color == kColorButtonFace     ? "face"
-                                            : "other");
-        backColors[box] = color;
+    void SetBoxLook(Control box, BoxLook look) override {
+        Log("SetBoxLook", box, look == BoxLook::Greyed ? "greyed" : "normal");
+        looks.at(box) = look;
     }
-    void SetSelStart(Control box, std::int32_t start) override {
-        Log("SetSelStart", box, std::to_string(start));
-        selStarts[box] = start;
+    void SelectAll(Control box) override {
+        Log("SelectAll", box);
+        selected[box] = texts.at(box);
     }
-    void SetSelLength(Control box, std::int32_t length) override {
-        Log("SetSelLength", box, std::to_string(length));
-        selLengths[box] = length;
-    }
-    bool Value(Control option) const override {
-        Log("Value", option);
-        return optionValues.at(option);
+    bool IsChosen(Control option) const override {
+        Log("IsChosen", option);
+        return chosen.at(option);
     }
     void SetFocus(Control control) override { Log("SetFocus", control); }
     void EmptyPasswordBox() override {
@@ -154,12 +101,19 @@ public:
         calls.push_back(value ? "SetBusy 1" : "SetBusy 0");
         busy = value;
     }
-    void Unload() override {
-        calls.push_back("Unload");
-        ++unloadCount;
+    void Close() override {
+        calls.emplace_back("Close");
+        ++closeCount;
     }
 
 private:
+    static std::map<Control, std::u16string> StoredCaptions(const std::map<Control, std::u16string>& boxes) {
+        std::map<Control, std::u16string> stored;
+        for (const ControlEntry& entry : kControls) {
+            if (!boxes.contains(entry.control)) stored.emplace(entry.control, entry.caption);
+        }
+        return stored;
+    }
     void Log(std::string_view operation, Control control, std::string_view value = {}) const {
         std::string call(operation);
         call.append(" ").append(ControlName(control));
@@ -241,7 +195,7 @@ public:
         if (!quenvixFound) return std::nullopt;
         return QuenvixFile{std::u16string(kQuenvixPath), quenvixIsOurs};
     }
-    StartResult Start(const ProcessStart& start, SecretText& commandLine) override {
+    SystemResult<> Start(const ProcessStart& start, SecretText& commandLine) override {
         std::optional<std::string> input;
         if (start.input != nullptr) input = std::string(start.input->View());
         starts.push_back({start.target, std::u16string(commandLine.View()), start.mode, input,
@@ -249,8 +203,8 @@ public:
         handed = commandLine.View();
         if (start.input != nullptr) handedInput = start.input->View();
         if (whileStarting) whileStarting();
-        if (failureCode) return {false, *failureCode};
-        return {true, 0};
+        if (failureCode) return SystemFailure{*failureCode};
+        return Done{};
     }
     QuenvixRun AwaitReport() override {
         ++awaits;

@@ -51,7 +51,7 @@ TEST_P(LaunchDecision, TipShowsWhatTheStartRuns) {
     if (!c.start) {
         EXPECT_TRUE(dialog.starter.starts.empty());
         EXPECT_EQ(dialog.host.messages.size(), 1U);
-        EXPECT_FALSE(dialog.controls.Unloaded());
+        EXPECT_FALSE(dialog.controls.Closed());
         return;
     }
     ASSERT_EQ(dialog.starter.starts.size(), 1U);
@@ -60,7 +60,7 @@ TEST_P(LaunchDecision, TipShowsWhatTheStartRuns) {
     EXPECT_EQ(start.application, c.start->application);
     EXPECT_EQ(start.commandLine, c.start->commandLine);
     EXPECT_EQ(start.report, c.start->target == StartTarget::Quenvix && c.quenvixIsOurs);
-    EXPECT_TRUE(dialog.controls.Unloaded());
+    EXPECT_TRUE(dialog.controls.Closed());
     // Each file was looked for once, for the tip, and not again for the start.
     EXPECT_LE(dialog.starter.findQuenvixCalls, 1);
 }

@@ -18,23 +18,23 @@ protected:
     DialogHarness dialog;
 };
 
-TEST_F(RunAsFormFields, OptionClickSetsLabelsThenBoxesThenColours) {
+TEST_F(RunAsFormFields, OptionClickSetsLabelsThenBoxesThenLooks) {
     const struct {
         int index;
         Calls expected;
     } cases[] = {
         {0,
          {"SetEnabled UserLabel 0", "SetEnabled PasswordLabel 0", "SetEnabled DomainLabel 0", "SetEnabled UserBox 0",
-          "SetEnabled PasswordBox 0", "SetEnabled DomainBox 0", "SetBackColor UserBox face",
-          "SetBackColor PasswordBox face", "SetBackColor DomainBox face"}},
+          "SetEnabled PasswordBox 0", "SetEnabled DomainBox 0", "SetBoxLook UserBox greyed",
+          "SetBoxLook PasswordBox greyed", "SetBoxLook DomainBox greyed"}},
         {1,
          {"SetEnabled UserLabel 1", "SetEnabled PasswordLabel 1", "SetEnabled DomainLabel 1", "SetEnabled UserBox 1",
-          "SetEnabled PasswordBox 1", "SetEnabled DomainBox 1", "SetBackColor UserBox window",
-          "SetBackColor PasswordBox window", "SetBackColor DomainBox window"}},
+          "SetEnabled PasswordBox 1", "SetEnabled DomainBox 1", "SetBoxLook UserBox normal",
+          "SetBoxLook PasswordBox normal", "SetBoxLook DomainBox normal"}},
         {2,
          {"SetEnabled UserLabel 0", "SetEnabled PasswordLabel 0", "SetEnabled DomainLabel 0", "SetEnabled UserBox 0",
-          "SetEnabled PasswordBox 0", "SetEnabled DomainBox 0", "SetBackColor UserBox face",
-          "SetBackColor PasswordBox face", "SetBackColor DomainBox face"}},
+          "SetEnabled PasswordBox 0", "SetEnabled DomainBox 0", "SetBoxLook UserBox greyed",
+          "SetBoxLook PasswordBox greyed", "SetBoxLook DomainBox greyed"}},
     };
     const auto texts = dialog.controls.texts;
     const auto captions = dialog.controls.captions;
@@ -53,56 +53,57 @@ TEST_F(RunAsFormFields, ClickingTheSameOptionTwiceChangesNothingMore) {
     for (const int index : {0, 1}) {
         dialog.form.OptionClicked(index);
         const auto enabled = dialog.controls.enabled;
-        const auto colors = dialog.controls.backColors;
+        const auto colors = dialog.controls.looks;
         dialog.form.OptionClicked(index);
         EXPECT_EQ(dialog.controls.enabled, enabled);
-        EXPECT_EQ(dialog.controls.backColors, colors);
+        EXPECT_EQ(dialog.controls.looks, colors);
     }
     // Back on the entered-user option: the state the form was stored with.
     EXPECT_EQ(dialog.controls.enabled, FakeControls{}.enabled);
-    EXPECT_EQ(dialog.controls.backColors, FakeControls{}.backColors);
+    EXPECT_EQ(dialog.controls.looks, FakeControls{}.looks);
 }
 
-TEST_F(RunAsFormFields, KeyboardFocusSelectsTheWholeTextInUtf16Units) {
+TEST_F(RunAsFormFields, KeyboardFocusSelectsTheWholeText) {
     const struct {
         int index;
         std::u16string_view text;
         Calls expected;
     } cases[] = {
-        {0, u"bob", {"SetSelStart UserBox 0", "Text UserBox", "SetSelLength UserBox 3"}},
-        {1, u"", {"SetSelStart PasswordBox 0", "Text PasswordBox", "SetSelLength PasswordBox 0"}},
-        {2, u"ドメイン\U0001F511", {"SetSelStart DomainBox 0", "Text DomainBox", "SetSelLength DomainBox 6"}},
+        {0, u"bob", {"SelectAll UserBox"}},
+        {1, u"", {"SelectAll PasswordBox"}},
+        {2, u"ドメイン\U0001F511", {"SelectAll DomainBox"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
-        dialog.controls.texts[CredentialBox(c.index)] = c.text;
+        const Control box = CredentialBox(c.index);
+        dialog.controls.texts[box] = c.text;
         dialog.controls.calls.clear();
         dialog.form.BoxGotFocus(c.index);
         EXPECT_EQ(dialog.controls.calls, c.expected);
+        EXPECT_EQ(dialog.controls.selected[box], c.text);
     }
 }
 
 TEST_F(RunAsFormFields, FocusByMouseSelectsNothingWhicheverBoxHoldsTheButton) {
-    dialog.form.BoxMouseDown(0);
+    dialog.form.BoxMouseDown();
     dialog.form.BoxGotFocus(0);
     dialog.form.BoxGotFocus(2);  // the flag is shared by the three boxes
     dialog.form.BoxGotFocus(1);
     EXPECT_TRUE(dialog.controls.calls.empty());
-    EXPECT_TRUE(dialog.controls.selStarts.empty());
+    EXPECT_TRUE(dialog.controls.selected.empty());
 }
 
 TEST_F(RunAsFormFields, ReleaseOverAnyBoxLetsKeyboardFocusSelectAgain) {
-    dialog.form.BoxMouseDown(1);
-    dialog.form.BoxMouseDown(2);
-    dialog.form.BoxMouseUp(0);  // one release clears it, however many presses came before
+    dialog.form.BoxMouseDown();
+    dialog.form.BoxMouseDown();
+    dialog.form.BoxMouseUp();  // one release clears it, however many presses came before
     dialog.form.BoxGotFocus(1);
-    EXPECT_EQ(dialog.controls.selStarts[Control::PasswordBox], 0);
-    EXPECT_EQ(dialog.controls.selLengths[Control::PasswordBox], 2);
+    EXPECT_EQ(dialog.controls.selected[Control::PasswordBox], u"pw");
 }
 
-TEST_F(RunAsFormFields, CancelUnloadsAndStartsNothing) {
+TEST_F(RunAsFormFields, CancelClosesAndStartsNothing) {
     dialog.form.CancelClicked();
-    EXPECT_EQ(dialog.controls.calls, Calls{"Unload"});
+    EXPECT_EQ(dialog.controls.calls, Calls{"Close"});
     EXPECT_TRUE(dialog.starter.starts.empty());
     EXPECT_TRUE(dialog.account.calls.empty());
     EXPECT_TRUE(dialog.host.messages.empty());

@@ -42,7 +42,7 @@ void PrintTo(const LaunchCase& c, std::ostream* os) {
 
 class RunAsFormLaunchAsEnteredUser : public testing::TestWithParam<LaunchCase> {};
 
-TEST_P(RunAsFormLaunchAsEnteredUser, StartsOneProcessThenUnloads) {
+TEST_P(RunAsFormLaunchAsEnteredUser, StartsOneProcessThenCloses) {
     const LaunchCase& c = GetParam();
     DialogHarness dialog;
     dialog.account.currentUser = c.currentUser;
@@ -59,7 +59,7 @@ TEST_P(RunAsFormLaunchAsEnteredUser, StartsOneProcessThenUnloads) {
     EXPECT_EQ(dialog.starter.starts[0].commandLine, c.expected.commandLine);
     EXPECT_EQ(dialog.starter.starts[0].mode, c.expected.mode);
     EXPECT_EQ(dialog.account.calls, (Calls{"CurrentUserName", "DefaultLogonDomain"}));
-    EXPECT_EQ(dialog.controls.unloadCount, 1);
+    EXPECT_EQ(dialog.controls.closeCount, 1);
     EXPECT_TRUE(dialog.host.messages.empty());
 }
 
@@ -110,15 +110,15 @@ TEST_F(RunAsFormLaunch, CurrentAccountOptionReadsNoBoxAndAsksNoAccount) {
     EXPECT_EQ(dialog.starter.starts[0].target, StartTarget::Program);
     EXPECT_EQ(dialog.starter.starts[0].commandLine, u"notepad");
     EXPECT_EQ(dialog.starter.starts[0].mode, ShowMode::Normal);
-    EXPECT_EQ(dialog.controls.calls, (Calls{"Value EnteredUserOption", "Unload"}));
+    EXPECT_EQ(dialog.controls.calls, (Calls{"IsChosen EnteredUserOption", "Close"}));
     EXPECT_TRUE(dialog.account.calls.empty());
 }
 
-TEST_F(RunAsFormLaunch, ReadsTheThreeBoxesInOrderThenUnloads) {
+TEST_F(RunAsFormLaunch, ReadsTheThreeBoxesInOrderThenCloses) {
     dialog.LoadWith(u"/user bob notepad");
     dialog.form.OkClicked();
     EXPECT_EQ(dialog.controls.calls,
-              (Calls{"Value EnteredUserOption", "Text UserBox", "Text PasswordBox", "Text DomainBox", "Unload"}));
+              (Calls{"IsChosen EnteredUserOption", "Text UserBox", "Text PasswordBox", "Text DomainBox", "Close"}));
 }
 
 // A blank user name is said, not passed over: the dialog stays with the focus in the user
@@ -138,13 +138,13 @@ TEST_F(RunAsFormLaunch, EmptyUserNameIsSaidStartsNothingAndKeepsTheDialog) {
         EXPECT_EQ(fresh.host.messages[0].text, u"ユーザー名を入力してください。");
         EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Warning);
         EXPECT_EQ(fresh.controls.calls.back(), "SetFocus UserBox");
-        EXPECT_FALSE(fresh.controls.Unloaded());
+        EXPECT_FALSE(fresh.controls.Closed());
 
         fresh.controls.texts[Control::UserBox] = u"bob";
         fresh.form.OkClicked();
         ASSERT_EQ(fresh.starter.starts.size(), 1U);
         EXPECT_EQ(fresh.starter.starts[0].commandLine, u"Quenvix /user bob /password pw  notepad");
-        EXPECT_EQ(fresh.controls.unloadCount, 1);
+        EXPECT_EQ(fresh.controls.closeCount, 1);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheDialogSt
         EXPECT_EQ(fresh.host.messages[0].text, c.message);
         EXPECT_EQ(fresh.host.messages[0].style, MessageStyle::Error);
         EXPECT_EQ(fresh.host.messages[0].text.find(u"hunter2"), std::u16string::npos);
-        EXPECT_FALSE(fresh.controls.Unloaded());
+        EXPECT_FALSE(fresh.controls.Closed());
         EXPECT_EQ(fresh.controls.texts[Control::UserBox], c.user);
         EXPECT_EQ(fresh.controls.texts[Control::DomainBox], u"LAB");
         if (c.option == 1) {
@@ -247,7 +247,7 @@ TEST_F(RunAsFormLaunch, OverLongCommandLineIsRefusedBeforeAnyStart) {
 
         fresh.form.OkClicked();
 
-        EXPECT_EQ(fresh.controls.unloadCount, c.message.empty() ? 1 : 0);
+        EXPECT_EQ(fresh.controls.closeCount, c.message.empty() ? 1 : 0);
         if (c.message.empty()) {
             EXPECT_EQ(fresh.starter.starts.size(), 1U);
             EXPECT_TRUE(fresh.host.messages.empty());

@@ -26,7 +26,7 @@ std::u16string CurrentAccountCaptionFor(std::u16string_view account) {
 }
 
 // "/?" as the program asks for the usage, not for a dialog that would start "/?".
-TEST(RunAsFormLoad, WithoutProgramOrWithQuestionMarkShowsUsageAndUnloadsWithoutTouchingTheBoxes) {
+TEST(RunAsFormLoad, WithoutProgramOrWithQuestionMarkShowsUsageAndClosesWithoutTouchingTheBoxes) {
     // A value in last place names no program: the password is never taken for one.
     for (const std::u16string_view commandLine :
          {u"", u"  \t  ", u"/?", u"/user bob /?", u"/user bob /domain LAB /password S3cretPW", u"/user bob"}) {
@@ -49,7 +49,7 @@ TEST(RunAsFormLoad, WithoutProgramOrWithQuestionMarkShowsUsageAndUnloadsWithoutT
                   u"\r\n"
                   u"これらの詳細は Quenvix のヘルプを参考にして下さい。");
         EXPECT_EQ(dialog.host.messages[0].style, MessageStyle::Information);
-        EXPECT_EQ(dialog.controls.calls, Calls{"Unload"});
+        EXPECT_EQ(dialog.controls.calls, Calls{"Close"});
         EXPECT_TRUE(dialog.account.calls.empty());
         EXPECT_TRUE(dialog.starter.starts.empty());
     }
@@ -84,7 +84,7 @@ TEST_P(RunAsFormPrefill, FillsTheBoxesAndNamesTheCurrentAccount) {
     EXPECT_EQ(dialog.account.currentUserCalls, 1);
     EXPECT_EQ(dialog.account.defaultDomainCalls, c.defaultDomainCalls);
     EXPECT_TRUE(dialog.host.messages.empty());
-    EXPECT_FALSE(dialog.controls.Unloaded());
+    EXPECT_FALSE(dialog.controls.Closed());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,9 +104,9 @@ TEST(RunAsFormLoad, WritesTheBoxesThenTheCaptionsInOrderAndNothingElse) {
     DialogHarness dialog;
     dialog.host.commandLine = u"/user bob notepad";
     dialog.form.Load();
-    EXPECT_EQ(dialog.controls.calls,
-              (Calls{"SetText UserBox", "SetText DomainBox", "SetText PasswordBox", "Caption CautionLabel",
-                     "SetCaption CautionLabel", "Caption CurrentAccountOption", "SetCaption CurrentAccountOption"}));
+    EXPECT_EQ(dialog.controls.calls, (Calls{"SetText UserBox", "SetText DomainBox", "SetText PasswordBox",
+                                            "LabelText CautionLabel", "SetLabelText CautionLabel",
+                                            "LabelText CurrentAccountOption", "SetLabelText CurrentAccountOption"}));
     EXPECT_EQ(dialog.account.calls, (Calls{"CurrentUserName", "DefaultLogonDomain"}));
 }
 

@@ -39,7 +39,7 @@ TEST_P(RunAsFormOutcome, SuccessEndsTheDialogAFailureKeepsItForAnotherTry) {
     EXPECT_EQ(dialog.starter.awaits, 1);
     EXPECT_TRUE(busyWhileWaiting) << "the dialog takes input while Quenvix runs";
     EXPECT_FALSE(dialog.controls.busy);
-    EXPECT_EQ(dialog.controls.Unloaded(), c.ends);
+    EXPECT_EQ(dialog.controls.Closed(), c.ends);
     if (c.ends) {
         EXPECT_TRUE(dialog.host.messages.empty());
         return;
@@ -58,7 +58,7 @@ TEST_P(RunAsFormOutcome, SuccessEndsTheDialogAFailureKeepsItForAnotherTry) {
     dialog.starter.run = {QuenvixReport{true, 0, {}}, std::nullopt};
     dialog.form.OkClicked();
     EXPECT_EQ(dialog.starter.starts.size(), 2U);
-    EXPECT_TRUE(dialog.controls.Unloaded());
+    EXPECT_TRUE(dialog.controls.Closed());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +93,7 @@ TEST(RunAsFormOutcome, AnyOtherQuenvixIsNotWaitedFor) {
     EXPECT_FALSE(dialog.starter.starts[0].report);
     EXPECT_EQ(dialog.starter.awaits, 0);
     EXPECT_FALSE(dialog.controls.Logged("SetBusy"));
-    EXPECT_TRUE(dialog.controls.Unloaded());
+    EXPECT_TRUE(dialog.controls.Closed());
 }
 
 // An OK that arrives while Quenvix is awaited starts nothing.
@@ -104,7 +104,7 @@ TEST(RunAsFormOutcome, SecondOkWhileWaitingStartsNothing) {
     dialog.starter.whileAwaiting = [&] { dialog.form.OkClicked(); };
     dialog.form.OkClicked();
     EXPECT_EQ(dialog.starter.starts.size(), 1U);
-    EXPECT_EQ(dialog.controls.unloadCount, 1);
+    EXPECT_EQ(dialog.controls.closeCount, 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 class ReenteringStarter : public FakeStarter {
 public:
     std::function<void()> during;
-    StartResult Start(const ProcessStart& start, SecretText& commandLine) override {
+    SystemResult<> Start(const ProcessStart& start, SecretText& commandLine) override {
         if (auto again = std::exchange(during, nullptr)) again();
         return FakeStarter::Start(start, commandLine);
     }
@@ -68,7 +68,7 @@ TEST_P(RunAsFormReentry, SecondOkDuringTheFirstStartsNothing) {
     EXPECT_EQ(starter.starts.size(), 1U);
     EXPECT_EQ(host.messages.size(), c.startFails ? 1U : 0U);
     // A failure keeps the dialog for another try.
-    EXPECT_EQ(controls.unloadCount, c.startFails ? 0 : 1);
+    EXPECT_EQ(controls.closeCount, c.startFails ? 0 : 1);
     EXPECT_FALSE(starter.during || host.during) << "the second OK was never sent";
 }
 

@@ -25,8 +25,7 @@ std::u16string Reported(const std::exception& error) {
 TEST(ReportUnhandledError, RuntimeErrorShowsItsNumberAndDescription) {
     EXPECT_EQ(Reported(RuntimeError(runtime_error::kSubscriptOutOfRange)),
               u"実行時エラー '9':\r\n\r\nインデックスが有効範囲にありません。");
-    EXPECT_EQ(Reported(RuntimeError(runtime_error::kInvalidPropertyValue)),
-              u"実行時エラー '380':\r\n\r\nプロパティの値が不正です。");
+    EXPECT_EQ(Reported(RuntimeError(runtime_error::kTypeMismatch)), u"実行時エラー '13':\r\n\r\n型が一致しません。");
     EXPECT_EQ(Reported(std::bad_alloc()), u"実行時エラー '7':\r\n\r\nメモリが不足しています。");
 }
 

@@ -30,8 +30,9 @@ TEST(QuenvixStartChild, StartsQuenvixAndWritesTheOutcome) {
         return;
     }
     EXPECT_FALSE(quenvix->ours) << "the recorder has no version record of Quenvix";
-    const StartResult started = starter.Start({StartTarget::Quenvix, quenvix->path, ShowMode::Hidden}, commandLine);
-    std::ofstream(std::filesystem::path(result)) << (started.started ? "started" : std::to_string(started.systemCode));
+    const SystemResult<> started = starter.Start({StartTarget::Quenvix, quenvix->path, ShowMode::Hidden}, commandLine);
+    std::ofstream(std::filesystem::path(result))
+        << (started.IsDone() ? "started" : std::to_string(started.SystemCode()));
 }
 
 enum class Found { Beside, OnPath, Nowhere };

@@ -46,9 +46,9 @@ TEST_P(ProgramShowModeTest, ProgramGetsItsCommandLineExactlyAndTheShowMode) {
     const std::u16string arguments = u" plain \"two words\" \"say \\\"hi\\\"\" \"C:\\dir\\\\\" \"\" 日本語\ttab";
     const std::u16string line = QuotedProgram() + arguments;
     SecretText commandLine(line);
-    const StartResult result =
+    const SystemResult<> result =
         Win32ProcessStarter{}.Start({StartTarget::Program, U16(Program()), GetParam()}, commandLine);
-    EXPECT_TRUE(result.started) << result.systemCode;
+    EXPECT_TRUE(result.IsDone()) << result.SystemCode();
     EXPECT_EQ(commandLine.View(), line);
 
     const auto records = Records();
@@ -71,7 +71,7 @@ TEST_F(ProgramStartTest, LongestCommandLineStillStarts) {
     line.resize(kMaxProcessCommandLine, u'x');
     SecretText commandLine(line);
     EXPECT_TRUE(
-        Win32ProcessStarter{}.Start({StartTarget::Program, U16(Program()), ShowMode::Hidden}, commandLine).started);
+        Win32ProcessStarter{}.Start({StartTarget::Program, U16(Program()), ShowMode::Hidden}, commandLine).IsDone());
     const auto records = Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].commandLine, line);
@@ -98,7 +98,9 @@ TEST(ProgramStartWithInputTest, InputArrivesWholeOnTheOneInheritedHandle) {
         std::u16string line(1, u'"');
         line.append(U16(program)).append(u"\" x");
         SecretText commandLine(line);
-        Win32ProcessStarter{}.Start({StartTarget::Program, U16(program), ShowMode::Hidden, &input}, commandLine);
+        ASSERT_TRUE(Win32ProcessStarter{}
+                        .Start({StartTarget::Program, U16(program), ShowMode::Hidden, &input}, commandLine)
+                        .IsDone());
         const auto records = WaitForRecords(record, i + 1);
         ASSERT_EQ(records.size(), i + 1);
         const recorder::Record& started = records[i];
@@ -135,7 +137,7 @@ TEST(ProgramStartWithInputTest, StartReturnsBeforeTheReaderReadsAnything) {
     const bool returned = start.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     SetEvent(readNow.Get());
     EXPECT_TRUE(returned) << "the start waited for the reader";
-    EXPECT_TRUE(start.get().started);
+    EXPECT_TRUE(start.get().IsDone());
     const auto records = WaitForRecords(record);
     ASSERT_EQ(records.size(), 1u);
     ASSERT_TRUE(records[0].input.has_value());
@@ -169,7 +171,7 @@ TEST(QuenvixReportTest, ReportOrExitCodeComesBack) {
         SecretText commandLine(u"Quenvix /user bob /passwordstdin  notepad");
         Win32ProcessStarter starter;
         ASSERT_TRUE(
-            starter.Start({StartTarget::Quenvix, U16(program), ShowMode::Hidden, &input, true}, commandLine).started);
+            starter.Start({StartTarget::Quenvix, U16(program), ShowMode::Hidden, &input, true}, commandLine).IsDone());
         const QuenvixRun run = starter.AwaitReport();
         EXPECT_EQ(run.report.has_value(), c.expected.has_value()) << i;
         if (run.report && c.expected) {
@@ -190,11 +192,12 @@ class MissingProgramTest : public ::testing::TestWithParam<std::u16string> {};
 
 TEST_P(MissingProgramTest, FailsWithACodeWhoseTextIsJapanese) {
     SecretText commandLine(GetParam());
-    const StartResult result = Win32ProcessStarter{}.Start({StartTarget::Program, {}, ShowMode::Normal}, commandLine);
-    EXPECT_FALSE(result.started);
-    EXPECT_TRUE(result.systemCode == ERROR_FILE_NOT_FOUND || result.systemCode == ERROR_PATH_NOT_FOUND)
-        << result.systemCode;
-    EXPECT_NE(SystemErrorText(result.systemCode).find(u"見つかりません"), std::u16string::npos);
+    const SystemResult<> result =
+        Win32ProcessStarter{}.Start({StartTarget::Program, {}, ShowMode::Normal}, commandLine);
+    EXPECT_FALSE(result.IsDone());
+    EXPECT_TRUE(result.SystemCode() == ERROR_FILE_NOT_FOUND || result.SystemCode() == ERROR_PATH_NOT_FOUND)
+        << result.SystemCode();
+    EXPECT_NE(SystemErrorText(result.SystemCode()).find(u"見つかりません"), std::u16string::npos);
     EXPECT_EQ(commandLine.View(), GetParam());
 }
 
@@ -210,13 +213,14 @@ TEST(BadProgramTest, FailsWithBadFormatWhoseTextNamesTheProgramInPlaceOfTheInser
     std::u16string program(1, u'"');
     program.append(U16(file)).push_back(u'"');
     SecretText commandLine(program);
-    const StartResult result = Win32ProcessStarter{}.Start({StartTarget::Program, {}, ShowMode::Hidden}, commandLine);
-    ASSERT_FALSE(result.started);
-    EXPECT_EQ(result.systemCode, static_cast<std::uint32_t>(ERROR_BAD_EXE_FORMAT));
+    const SystemResult<> result =
+        Win32ProcessStarter{}.Start({StartTarget::Program, {}, ShowMode::Hidden}, commandLine);
+    ASSERT_FALSE(result.IsDone());
+    EXPECT_EQ(result.SystemCode(), static_cast<std::uint32_t>(ERROR_BAD_EXE_FORMAT));
     // Windows' and Wine's texts for it both begin with the insert.
-    const std::u16string system = SystemErrorText(result.systemCode);
+    const std::u16string system = SystemErrorText(result.SystemCode());
     ASSERT_TRUE(system.starts_with(u"%1")) << testing::PrintToString(system);
-    const std::u16string reason = StartFailureReason(StartTarget::Program, program, result.systemCode, system);
+    const std::u16string reason = StartFailureReason(StartTarget::Program, program, result.SystemCode(), system);
     EXPECT_TRUE(reason.starts_with(program)) << testing::PrintToString(reason);
     EXPECT_EQ(reason.find(u"%1"), std::u16string::npos);
 }
