@@ -61,7 +61,7 @@ void CheckComposition(const std::vector<std::u16string>& fields, bool preFilled,
     const std::u16string& program = fields[4];
 
     const quenvix::SecretText line = quenvix::ComposeQuenvixCommandLine(
-        {user, preFilled}, {password, preFilled}, {domain, preFilled}, options, program, handOver);
+        {{{user, preFilled}, {password, preFilled}, {domain, preFilled}}}, options, program, handOver);
     const std::u16string_view text = line.View();
     QUENVIX_FUZZ_CHECK(text.starts_with(u"Quenvix /user "));
     QUENVIX_FUZZ_CHECK(text.ends_with(options + u" " + program));

@@ -9,9 +9,6 @@ namespace quenvix {
 namespace {
 
 constexpr std::u16string_view kQuenvixName = u"Quenvix";
-constexpr std::u16string_view kUserSwitch = u" /user ";
-constexpr std::u16string_view kPasswordSwitch = u" /password ";
-constexpr std::u16string_view kDomainSwitch = u" /domain ";
 
 }  // namespace
 
@@ -44,31 +41,39 @@ std::size_t BoxValueLength(BoxValue value) {
     return value.preFilled ? ArgumentLength(value.text) : ExactArgumentLength(value.text);
 }
 
+// Calls `piece(name, value)` for each credential piece of Quenvix's line, in the table's
+// order; `value` is null for a switch that stands alone.
+template <typename Piece>
+void ForEachCredentialPiece(const PerCredentialField<BoxValue>& values, PasswordHandOver handOver, Piece piece) {
+    for (std::size_t i = 0; i < kCredentialFieldCount; ++i) {
+        const CredentialFieldRow& field = kCredentialFields[i];
+        if (field.secret && handOver == PasswordHandOver::StandardInput) {
+            piece(kPasswordFromInputSwitch, nullptr);
+        } else if (!values[i].text.empty() || field.handedOnWhenEmpty) {
+            piece(field.switchName, &values[i]);
+        }
+    }
+}
+
 }  // namespace
 
-SecretText ComposeQuenvixCommandLine(BoxValue user, BoxValue password, BoxValue domain, std::u16string_view options,
+SecretText ComposeQuenvixCommandLine(const PerCredentialField<BoxValue>& values, std::u16string_view options,
                                      std::u16string_view program, PasswordHandOver handOver) {
-    const bool passwordOnLine = handOver == PasswordHandOver::CommandLine && !password.text.empty();
-    std::size_t size = kQuenvixName.size() + kUserSwitch.size() + BoxValueLength(user);
-    if (passwordOnLine) size += kPasswordSwitch.size() + BoxValueLength(password);
-    if (handOver == PasswordHandOver::StandardInput) size += 1 + kPasswordFromInputSwitch.size();
-    if (!domain.text.empty()) size += kDomainSwitch.size() + BoxValueLength(domain);
-    size += 1 + options.size() + 1 + program.size();
+    std::size_t size = kQuenvixName.size() + 1 + options.size() + 1 + program.size();
+    ForEachCredentialPiece(values, handOver, [&](std::u16string_view name, const BoxValue* value) {
+        size += 1 + name.size() + (value != nullptr ? 1 + BoxValueLength(*value) : 0);
+    });
 
     // One buffer of the final size: the password is never left behind in a smaller one.
     SecretText line;
     line.Reserve(size);
-    line.Append(kQuenvixName).Append(kUserSwitch);
-    AppendBoxValue(line, user);
-    if (passwordOnLine) {
-        line.Append(kPasswordSwitch);
-        AppendBoxValue(line, password);
-    }
-    if (handOver == PasswordHandOver::StandardInput) line.Append(u' ').Append(kPasswordFromInputSwitch);
-    if (!domain.text.empty()) {
-        line.Append(kDomainSwitch);
-        AppendBoxValue(line, domain);
-    }
+    line.Append(kQuenvixName);
+    ForEachCredentialPiece(values, handOver, [&](std::u16string_view name, const BoxValue* value) {
+        line.Append(u' ').Append(name);
+        if (value == nullptr) return;
+        line.Append(u' ');
+        AppendBoxValue(line, *value);
+    });
     line.Append(u' ').Append(options).Append(u' ').Append(program);
     return line;
 }

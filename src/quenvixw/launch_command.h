@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/secret_buffer.h"
+#include "quenvixw/credential_fields.h"
 
 namespace quenvix {
 
@@ -41,10 +42,11 @@ enum class PasswordHandOver { CommandLine, StandardInput };
 
 inline constexpr std::u16string_view kPasswordFromInputSwitch = u"/passwordstdin";
 
-// "Quenvix /user U[ /password P | /passwordstdin][ /domain D] <options> <program>",
-// where `options` is empty or begins with its own space; user and domain already trimmed.
-// With StandardInput the password is not part of the line at all.
-SecretText ComposeQuenvixCommandLine(BoxValue user, BoxValue password, BoxValue domain, std::u16string_view options,
+// "Quenvix /user U[ /password P | /passwordstdin][ /domain D] <options> <program>": each
+// credential field's switch and value, in the table's order (credential_fields.h), then
+// `options`, which is empty or begins with its own space. The values already trimmed as
+// their rows say. With StandardInput a secret field is "/passwordstdin" alone.
+SecretText ComposeQuenvixCommandLine(const PerCredentialField<BoxValue>& values, std::u16string_view options,
                                      std::u16string_view program, PasswordHandOver handOver);
 
 }  // namespace quenvix

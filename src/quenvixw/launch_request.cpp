@@ -7,27 +7,13 @@
 #include <vector>
 
 #include "cmdline/split_tokens.h"
-#include "cmdline/switch_name.h"
+#include "quenvixw/credential_fields.h"
 
 namespace quenvix {
 
 namespace {
 
 bool IsSwitch(std::u16string_view token) noexcept { return !token.empty() && token.front() == u'/'; }
-
-std::u16string* FieldOf(KnownSwitch known, LaunchRequest& request) noexcept {
-    switch (known) {
-    case KnownSwitch::User:
-        return &request.user;
-    case KnownSwitch::Password:
-        return &request.password;
-    case KnownSwitch::Domain:
-        return &request.domain;
-    case KnownSwitch::None:
-        break;
-    }
-    return nullptr;
-}
 
 void AppendOption(std::u16string& options, std::u16string_view piece) {
     options.push_back(u' ');
@@ -56,9 +42,9 @@ void ParseLaunchRequest(std::u16string commandLine, LaunchRequest& request) {
         // password (or the user name) the program, shown and handed on. A switch handed
         // on never takes the program along, or Quenvix would get it twice.
         const bool nextIsValue = hasNext && !IsSwitch(tokens[i + 1]);
-        if (std::u16string* field = FieldOf(RecogniseSwitch(token), request)) {
+        if (const CredentialFieldRow* field = FindCredentialSwitch(token)) {
             if (!hasNext) continue;
-            *field = nextIsValue ? tokens[i + 1] : std::u16string();
+            request.*field->request = nextIsValue ? tokens[i + 1] : std::u16string();
             if (nextIsValue && i + 1 == last) return;
             if (nextIsValue) ++i;
         } else {

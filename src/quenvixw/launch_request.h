@@ -6,6 +6,7 @@
 namespace quenvix {
 
 struct LaunchRequest {
+    // One member per credential field (credential_fields.h).
     std::u16string user;
     std::u16string password;
     std::u16string domain;

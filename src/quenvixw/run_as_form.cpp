@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "quenvixw/control_arrays.h"
+#include "quenvixw/credential_fields.h"
 #include "quenvixw/usage_text.h"
 
 namespace quenvix {
@@ -26,9 +27,14 @@ void RunAsForm::Load() {
     }
 
     const std::u16string currentUser = account_.CurrentUserName();
-    controls_.SetText(Control::UserBox, request_.user.empty() ? std::u16string_view(u"Administrator") : request_.user);
-    controls_.SetText(Control::DomainBox, request_.domain);
-    controls_.SetText(Control::PasswordBox, request_.password);
+    // The boxes shown in clear first, then the secret ones, as the dialog has always filled them.
+    for (const bool secret : {false, true}) {
+        for (const CredentialFieldRow& field : kCredentialFields) {
+            if (field.secret != secret) continue;
+            const std::u16string& value = request_.*field.request;
+            controls_.SetText(field.box, value.empty() ? field.emptyDefault : std::u16string_view(value));
+        }
+    }
 
     // The domain box stays as the command line left it; only the captions fall back to
     // the machine's default logon domain.

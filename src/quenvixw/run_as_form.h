@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "quenvixw/credential_fields.h"
 #include "quenvixw/launch_plan.h"
 #include "quenvixw/launch_request.h"
 #include "quenvixw/run_as_form_ports.h"
@@ -30,11 +31,7 @@ private:
     void ShowUsage();
     void EnableCredentials(bool enabled);
     void PerformLaunch();
-    struct CredentialTexts {
-        SecretText user;
-        SecretText password;
-        SecretText domain;
-    };
+    using CredentialTexts = PerCredentialField<SecretText>;
     // Each true when the program has started and the dialog may end.
     bool StartDirectly(const LaunchPlan& plan);
     bool StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& boxes);

@@ -1,12 +1,14 @@
 // The OK button: carry out the launch decision. A direct start or a Quenvix that is not
 // ours ends the dialog once started; through our own Quenvix the dialog waits for its
 // report. Whatever fails is said in a box owned by the dialog, which stays for another try.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "common/standard_input_password.h"
 #include "common/system_error.h"
 #include "common/text.h"
+#include "quenvixw/credential_fields.h"
 #include "quenvixw/direct_start_program.h"
 #include "quenvixw/launch_command.h"
 #include "quenvixw/ok_button_tip.h"
@@ -51,12 +53,11 @@ void RunAsForm::PerformLaunch() {
     const bool asEnteredUser = controls_.IsChosen(Control::EnteredUserOption);
     CredentialTexts boxes;
     if (asEnteredUser) {
-        boxes.user = controls_.Text(Control::UserBox);
-        boxes.password = controls_.Text(Control::PasswordBox);
-        boxes.domain = controls_.Text(Control::DomainBox);
+        for (std::size_t i = 0; i < kCredentialFieldCount; ++i) boxes[i] = controls_.Text(kCredentialFields[i].box);
     }
-    const LaunchPlan plan =
-        decider_.Decide({asEnteredUser, TrimSpaces(boxes.user.View()), TrimSpaces(boxes.domain.View())}, account_);
+    const LaunchPlan plan = decider_.Decide({asEnteredUser, TrimSpaces(boxes[IndexOf(CredentialField::User)].View()),
+                                             TrimSpaces(boxes[IndexOf(CredentialField::Domain)].View())},
+                                            account_);
     bool ended = false;
     switch (plan.route) {
     case LaunchRoute::NeedsUser:
@@ -102,20 +103,26 @@ bool RunAsForm::StartDirectly(const LaunchPlan& plan) {
 }
 
 bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& boxes) {
-    SecretText& passwordBox = boxes.password;
-    const std::u16string_view user = TrimSpaces(boxes.user.View());
-    const std::u16string_view domain = TrimSpaces(boxes.domain.View());
     // A box still holding the very token that pre-filled it passes as that token did.
-    const auto boxValue = [](std::u16string_view text, const std::u16string& token) {
-        return BoxValue{text, !token.empty() && text == token};
+    PerCredentialField<BoxValue> values;
+    for (std::size_t i = 0; i < kCredentialFieldCount; ++i) {
+        const CredentialFieldRow& field = kCredentialFields[i];
+        const std::u16string_view text = field.secret ? boxes[i].View() : TrimSpaces(boxes[i].View());
+        const std::u16string& token = request_.*field.request;
+        values[i] = BoxValue{text, !token.empty() && text == token};
+    }
+    const auto wipeSecrets = [&] {
+        for (std::size_t i = 0; i < kCredentialFieldCount; ++i) {
+            if (!kCredentialFields[i].secret) continue;
+            boxes[i].Wipe();
+            values[i] = {};
+        }
     };
-    const BoxValue password = boxValue(passwordBox.View(), request_.password);
     if (plan.route == LaunchRoute::OtherQuenvix) {
         // Any other Quenvix.exe gets the classic command line and is left to itself.
         SecretText commandLine =
-            ComposeQuenvixCommandLine(boxValue(user, request_.user), password, boxValue(domain, request_.domain),
-                                      request_.options, request_.program, PasswordHandOver::CommandLine);
-        passwordBox.Wipe();
+            ComposeQuenvixCommandLine(values, request_.options, request_.program, PasswordHandOver::CommandLine);
+        wipeSecrets();
         const SystemResult<> result = Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden}, commandLine);
         if (!result.IsDone()) ShowStartFailure(StartTarget::Quenvix, result.SystemCode());
         return result.IsDone();
@@ -125,13 +132,12 @@ bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& box
     // no command-line audit sees it, and reports how the logon and the start went.
     SecretBytes input;
     {
-        const SecretText argument = ArgumentOfBoxValue(password);
+        const SecretText argument = ArgumentOfBoxValue(values[IndexOf(CredentialField::Password)]);
         input = EncodePasswordInput(argument.View());
     }
-    passwordBox.Wipe();
+    wipeSecrets();
     SecretText commandLine =
-        ComposeQuenvixCommandLine(boxValue(user, request_.user), {}, boxValue(domain, request_.domain),
-                                  request_.options, request_.program, PasswordHandOver::StandardInput);
+        ComposeQuenvixCommandLine(values, request_.options, request_.program, PasswordHandOver::StandardInput);
     LaunchVerdict verdict;
     const SystemResult<> result = [&] {
         controls_.SetBusy(true);

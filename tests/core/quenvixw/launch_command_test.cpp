@@ -61,7 +61,7 @@ TEST(ComposeQuenvixCommandLine, PiecesOrderAndSpacing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.expected)));
         EXPECT_EQ(
-            ComposeQuenvixCommandLine({c.user}, {c.password}, {c.domain}, c.options, c.program, c.handOver).View(),
+            ComposeQuenvixCommandLine({{{c.user}, {c.password}, {c.domain}}}, c.options, c.program, c.handOver).View(),
             c.expected);
     }
 }
@@ -92,7 +92,7 @@ TEST(ComposeQuenvixCommandLine, TypedValuesArriveExactlyPreFilledOnesAsTheirToke
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.text)) + (c.preFilled ? " pre-filled" : " typed"));
         const BoxValue value{c.text, c.preFilled};
         const SecretText line =
-            ComposeQuenvixCommandLine(value, value, value, u" /x", u"notepad", PasswordHandOver::CommandLine);
+            ComposeQuenvixCommandLine({value, value, value}, u" /x", u"notepad", PasswordHandOver::CommandLine);
         const std::u16string arrives(c.arrives);
         for (const auto rule : {DoubleQuoteRule::CRuntime, DoubleQuoteRule::CommandLineToArgvW}) {
             EXPECT_EQ(ParseWindowsArguments(line.View(), rule),

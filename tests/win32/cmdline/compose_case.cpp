@@ -90,9 +90,9 @@ ComposeCase CaseGenerator::Next() {
 }
 
 SecretText ComposeCommandLine(const ComposeCase& values) {
-    return ComposeQuenvixCommandLine({values.user, !values.typed}, {values.password, !values.typed},
-                                     {values.domain, !values.typed}, values.options, values.program,
-                                     PasswordHandOver::CommandLine);
+    return ComposeQuenvixCommandLine(
+        {{{values.user, !values.typed}, {values.password, !values.typed}, {values.domain, !values.typed}}},
+        values.options, values.program, PasswordHandOver::CommandLine);
 }
 
 }  // namespace quenvix::test
