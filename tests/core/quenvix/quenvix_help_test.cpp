@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "cmdline/quenvix_switches.h"
 #include "quenvix/quenvix_error_texts.h"
 #include "quenvix/quenvix_help.h"
 
@@ -28,6 +29,24 @@ TEST(QuenvixHelp, EveryConsoleLineIsNarrowerThanEightyColumns) {
             EXPECT_LT(Columns(shown), 80u) << testing::PrintToString(std::u16string(shown));
             line = end + 2;
         }
+    }
+}
+
+// A switch added to the table but not to the help would be a switch nobody can find. The
+// report pipe is the dialog's own, and the help's own names are shown by "/?".
+TEST(QuenvixHelp, NamesEverySwitchOfTheTable) {
+    const std::u16string help = QuenvixHelpText(HelpLayout::OnePerLine);
+    // The name as a word of its own: "/password" inside "/passwordstdin" is not it.
+    const auto names = [&help](std::u16string_view name) {
+        for (std::size_t at = help.find(name); at != std::u16string::npos; at = help.find(name, at + 1)) {
+            const std::size_t after = at + name.size();
+            if (after == help.size() || !(help[after] >= u'a' && help[after] <= u'z')) return true;
+        }
+        return false;
+    };
+    for (const QuenvixSwitchRow& row : kQuenvixSwitches) {
+        if (row.id == QuenvixSwitch::Report || row.id == QuenvixSwitch::Help) continue;
+        EXPECT_TRUE(names(row.name)) << testing::PrintToString(std::u16string(row.name));
     }
 }
 
