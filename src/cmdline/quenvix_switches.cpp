@@ -31,14 +31,19 @@ const QuenvixSwitchRow* FindQuenvixSwitch(std::u16string_view token) noexcept {
     return nullptr;
 }
 
+std::size_t SwitchLeaderLength(std::u16string_view token) noexcept {
+    std::size_t leaders = 0;
+    while (leaders < 2 && leaders < token.size() && (token[leaders] == u'/' || token[leaders] == u'-')) ++leaders;
+    return leaders;
+}
+
 bool LooksLikeQuenvixSwitch(std::u16string_view token) noexcept {
     return !token.empty() && (token.front() == u'/' || token.front() == u'-');
 }
 
 std::u16string_view PasswordSwitchSpelling(std::u16string_view token) noexcept {
     constexpr std::u16string_view kName = u"password";
-    std::size_t leaders = 0;
-    while (leaders < 2 && leaders < token.size() && (token[leaders] == u'/' || token[leaders] == u'-')) ++leaders;
+    const std::size_t leaders = SwitchLeaderLength(token);
     if (leaders == 0 || token.size() < leaders + kName.size()) return {};
     const std::u16string_view spelled = token.substr(0, leaders + kName.size());
     return MatchesSwitchName(spelled.substr(leaders), kName) ? spelled : std::u16string_view();

@@ -54,6 +54,10 @@ const QuenvixSwitchRow* FindQuenvixSwitch(std::u16string_view token) noexcept;
 // Before the program, a dash counts like a slash: "-noprofile" is a typo, not a program.
 bool LooksLikeQuenvixSwitch(std::u16string_view token) noexcept;
 
+// How many of the token's first characters are a switch's leader: '/', '-', "//" or "--"
+// (two at most, of either kind).
+std::size_t SwitchLeaderLength(std::u16string_view token) noexcept;
+
 // The password switch as spelled at the start of `token` (`/password:x`, `--PASSWORD=x`);
 // empty when the token does not begin with it.
 std::u16string_view PasswordSwitchSpelling(std::u16string_view token) noexcept;

@@ -31,6 +31,12 @@ std::u16string CornerQuoted(std::u16string_view text) {
     return quoted;
 }
 
+std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
+    std::u16string text;
+    for (const std::u16string_view piece : pieces) text.append(piece);
+    return text;
+}
+
 std::u16string NumberText(std::uint64_t value) {
     const std::string digits = std::to_string(value);
     return {digits.begin(), digits.end()};

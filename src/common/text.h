@@ -1,10 +1,21 @@
 #pragma once
 // Small text helpers on UTF-16 texts, one code unit a character, exact comparisons.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace quenvix {
+
+// A-Z lower-cased, every other character as it is: switch names and file extensions are
+// matched this way, never by the locale's rules.
+constexpr char16_t LowerCaseAscii(char16_t c) noexcept {
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+// The pieces in one buffer, in order; also spares GCC 12 its false -Wrestrict on a literal
+// added to a string.
+std::u16string Join(std::initializer_list<std::u16string_view> pieces);
 
 // Removes the spaces U+0020 at both ends; tabs and other blanks stay.
 std::u16string_view TrimSpaces(std::u16string_view text) noexcept;

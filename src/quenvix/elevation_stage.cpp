@@ -21,8 +21,6 @@ constexpr std::array<std::u16string_view, 4> kProgramExtensions = {u".exe", u".c
 
 bool IsAsciiLetter(char16_t c) noexcept { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
-char16_t LowerAscii(char16_t c) noexcept { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
 // No control character and nothing that no file or folder name holds. A colon after the
 // drive letter would name a stream; a slash is never left in a full path by Windows.
 bool HoldsOnlyNameCharacters(std::u16string_view names) noexcept {
@@ -54,7 +52,7 @@ bool HasProgramExtension(std::u16string_view path) noexcept {
     for (const std::u16string_view known : kProgramExtensions) {
         if (extension.size() != known.size()) continue;
         bool same = true;
-        for (std::size_t i = 0; i < known.size() && same; ++i) same = LowerAscii(extension[i]) == known[i];
+        for (std::size_t i = 0; i < known.size() && same; ++i) same = LowerCaseAscii(extension[i]) == known[i];
         if (same) return true;
     }
     return false;

@@ -1,6 +1,5 @@
 #include "quenvix/quenvix_error_texts.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "common/text.h"
@@ -9,13 +8,6 @@
 
 namespace quenvix {
 namespace {
-
-// Pieces joined in one buffer; also spares GCC 12 its false -Wrestrict on literal + string.
-std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
-    std::u16string text;
-    for (const std::u16string_view piece : pieces) text.append(piece);
-    return text;
-}
 
 // What failed, what to do, and the system's reason with its code.
 std::u16string Compose(std::u16string_view what, std::u16string_view advice, std::uint32_t systemCode,

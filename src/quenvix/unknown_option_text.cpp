@@ -2,23 +2,19 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 
+#include "cmdline/quenvix_switches.h"
 #include "cmdline/switch_name.h"
 #include "common/text.h"
 
 namespace quenvix {
 namespace {
 
-char16_t LowerAscii(char16_t c) noexcept { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
 // `name` lower-cased, its leading '-', '--' or '//' written as the one '/' of Quenvix's
 // switches.
 std::u16string Normalised(std::u16string_view name) {
-    std::size_t leaders = 0;
-    while (leaders < 2 && leaders < name.size() && (name[leaders] == u'/' || name[leaders] == u'-')) ++leaders;
     std::u16string normal(u"/");
-    for (const char16_t c : name.substr(leaders)) normal.push_back(LowerAscii(c));
+    for (const char16_t c : name.substr(SwitchLeaderLength(name))) normal.push_back(LowerCaseAscii(c));
     return normal;
 }
 
@@ -58,13 +54,6 @@ std::u16string_view ExampleValue(std::u16string_view option) {
     if (option == u"/password") return u"パスワード";
     if (option == u"/domain") return u"LAB";
     return u"C:\\Work";
-}
-
-// Pieces joined in one buffer; also spares GCC 12 its false -Wrestrict on literal + string.
-std::u16string Join(std::initializer_list<std::u16string_view> pieces) {
-    std::u16string text;
-    for (const std::u16string_view piece : pieces) text.append(piece);
-    return text;
 }
 
 // `option` given with a value not separated by a blank; `separator` is what joined them,

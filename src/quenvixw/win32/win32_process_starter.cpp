@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/quenvix_report.h"
+#include "common/text.h"
 #include "common/win32/unique_handle.h"
 #include "common/win32/wide.h"
 #include "common/win32/windows_headers.h"
@@ -82,14 +83,13 @@ bool MakeReportPipe(UniqueHandle& read, UniqueHandle& write) {
 // "Quenvix /report <handle> ..." from "Quenvix ...": the switch right after the first
 // word, so that Quenvix finds it before anything it could refuse.
 SecretText WithReportSwitch(const SecretText& commandLine, HANDLE pipe) {
+    constexpr std::u16string_view kSwitch = u" /report ";
     const std::u16string_view line = commandLine.View();
     const std::size_t end = std::min(line.find(u' '), line.size());
-    std::u16string number;
-    for (const char c : std::to_string(reinterpret_cast<std::uintptr_t>(pipe)))
-        number.push_back(static_cast<char16_t>(c));
+    const std::u16string number = NumberText(reinterpret_cast<std::uintptr_t>(pipe));
     SecretText withSwitch;
-    withSwitch.Reserve(line.size() + 9 + number.size());
-    withSwitch.Append(line.substr(0, end)).Append(u" /report ").Append(number).Append(line.substr(end));
+    withSwitch.Reserve(line.size() + kSwitch.size() + number.size());
+    withSwitch.Append(line.substr(0, end)).Append(kSwitch).Append(number).Append(line.substr(end));
     return withSwitch;
 }
 
