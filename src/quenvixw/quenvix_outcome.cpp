@@ -13,7 +13,7 @@ LaunchVerdict JudgeQuenvixRun(const QuenvixRun& run) {
         return {false, u"Quenvix はプログラムを起動できませんでした (エラー コード " +
                            NumberText(run.report->systemCode) + u")。"};
     }
-    if (!run.exitCode) return {false, u"Quenvix がプログラムを起動できたかどうか、確かめられませんでした。"};
+    if (!run.exitCode) return {false, u"Quenvix がプログラムを起動できたかどうか、確認できませんでした。"};
     if (*run.exitCode == 0) return {true, {}};
     return {false, u"Quenvix は結果を知らせないまま、終了コード " + NumberText(*run.exitCode) +
                        u" で終了しました。プログラムは起動されていません。"};

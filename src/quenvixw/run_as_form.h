@@ -4,6 +4,7 @@
 // Win32 dialog and against the tests' fake.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "quenvixw/credential_fields.h"
 #include "quenvixw/launch_plan.h"
@@ -36,7 +37,8 @@ private:
     bool StartDirectly(const LaunchPlan& plan);
     bool StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& boxes);
     SystemResult<> Start(const ProcessStart& start, SecretText& commandLine);
-    void ShowStartFailure(StartTarget target, std::uint32_t systemCode);
+    // `program` is ignored for Quenvix, which the text names itself.
+    void ShowStartFailure(StartTarget target, std::u16string_view program, std::uint32_t systemCode);
     void KeepForAnotherTry();
 
     FormControls& controls_;

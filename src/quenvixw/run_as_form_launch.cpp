@@ -69,7 +69,7 @@ void RunAsForm::PerformLaunch() {
         ended = StartDirectly(plan);
         break;
     case LaunchRoute::NoQuenvix:
-        ShowStartFailure(StartTarget::Quenvix, system_error::kFileNotFound);
+        ShowStartFailure(StartTarget::Quenvix, {}, system_error::kFileNotFound);
         break;
     case LaunchRoute::OtherQuenvix:
     case LaunchRoute::OwnQuenvix:
@@ -84,21 +84,22 @@ void RunAsForm::PerformLaunch() {
 }
 
 bool RunAsForm::StartDirectly(const LaunchPlan& plan) {
+    // Named as what runs: the program the handed-on options name, not the last token.
+    const std::u16string_view program = plan.handedOn.program;
     if (plan.file.lookup == ProgramLookup::NotFound) {
         // Said with the file looked for: the system's own text would not say where.
         const std::u16string reason =
-            plan.file.path.empty()
-                ? StartFailureReason(StartTarget::Program, request_.program, system_error::kFileNotFound,
-                                     systemTexts_.TextOf(system_error::kFileNotFound))
-                : DirectStartNotFoundReason(plan.file.path);
-        host_.ShowMessage(StartFailureText(StartTarget::Program, request_.program, reason), MessageStyle::Error);
+            plan.file.path.empty() ? StartFailureReason(StartTarget::Program, program, system_error::kFileNotFound,
+                                                        systemTexts_.TextOf(system_error::kFileNotFound))
+                                   : DirectStartNotFoundReason(plan.file.path);
+        host_.ShowMessage(StartFailureText(StartTarget::Program, program, reason), MessageStyle::Error);
         return false;
     }
     SecretText commandLine(DirectCommandLine(plan.handedOn));
     const std::u16string_view application =
         plan.file.lookup == ProgramLookup::Found ? std::u16string_view(plan.file.path) : std::u16string_view();
     const SystemResult<> result = Start({StartTarget::Program, application, ShowMode::Normal}, commandLine);
-    if (!result.IsDone()) ShowStartFailure(StartTarget::Program, result.SystemCode());
+    if (!result.IsDone()) ShowStartFailure(StartTarget::Program, program, result.SystemCode());
     return result.IsDone();
 }
 
@@ -124,7 +125,7 @@ bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& box
             ComposeQuenvixCommandLine(values, request_.options, request_.program, PasswordHandOver::CommandLine);
         wipeSecrets();
         const SystemResult<> result = Start({StartTarget::Quenvix, plan.quenvix.path, ShowMode::Hidden}, commandLine);
-        if (!result.IsDone()) ShowStartFailure(StartTarget::Quenvix, result.SystemCode());
+        if (!result.IsDone()) ShowStartFailure(StartTarget::Quenvix, {}, result.SystemCode());
         return result.IsDone();
     }
 
@@ -153,7 +154,7 @@ bool RunAsForm::StartThroughQuenvix(const LaunchPlan& plan, CredentialTexts& box
     }();
     // Shown once the dialog takes input again, in a box that it owns.
     if (!result.IsDone()) {
-        ShowStartFailure(StartTarget::Quenvix, result.SystemCode());
+        ShowStartFailure(StartTarget::Quenvix, {}, result.SystemCode());
         return false;
     }
     if (!verdict.succeeded) host_.ShowMessage(verdict.message, MessageStyle::Error);
@@ -171,14 +172,14 @@ SystemResult<> RunAsForm::Start(const ProcessStart& start, SecretText& commandLi
     return result;
 }
 
-// Names the program (whose command line is the program's own text) or Quenvix, never
-// Quenvix's command line, which may hold a password.
-void RunAsForm::ShowStartFailure(StartTarget target, std::uint32_t systemCode) {
+// Names the program (`program`, its token as written) or Quenvix, never Quenvix's command
+// line, which may hold a password.
+void RunAsForm::ShowStartFailure(StartTarget target, std::u16string_view program, std::uint32_t systemCode) {
     const std::u16string reason =
         systemCode == kCommandLineTooLong
             ? CommandLineTooLongReason()
-            : StartFailureReason(target, request_.program, systemCode, systemTexts_.TextOf(systemCode));
-    host_.ShowMessage(StartFailureText(target, request_.program, reason), MessageStyle::Error);
+            : StartFailureReason(target, program, systemCode, systemTexts_.TextOf(systemCode));
+    host_.ShowMessage(StartFailureText(target, program, reason), MessageStyle::Error);
 }
 
 // What was typed stays but the password, which is wiped; the focus waits in its box.

@@ -169,6 +169,11 @@ TEST_F(RunAsFormLaunch, FailedStartIsReportedWithoutTheCommandLineAndTheDialogSt
         {0, u"bob", u"C:\\x\\notepad.exe",
          u"次のプログラムを起動できませんでした:\r\nC:\\x\\notepad.exe\r\n\r\n指定されたファイルが見つかりません。",
          true},
+        // Named as what runs: the program of the handed-on options, not the last token.
+        {0, u"bob", u"missing compmgmt.msc", kSearched, false},
+        {0, u"bob", u"C:\\x\\notepad.exe a.txt",
+         u"次のプログラムを起動できませんでした:\r\nC:\\x\\notepad.exe\r\n\r\n指定されたファイルが見つかりません。",
+         true},
         {1, u"bob", u"notepad",
          u"Quenvix を起動できませんでした。\r\n\r\n指定されたファイルが見つかりません。\r\n\r\n"
          u"Quenvix.exe を QuenvixW.exe と同じフォルダーに置いてください。",

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"NothingLearnt",
                     {std::nullopt, std::nullopt},
                     false,
-                    u"Quenvix がプログラムを起動できたかどうか、確かめられませんでした。"}),
+                    u"Quenvix がプログラムを起動できたかどうか、確認できませんでした。"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Another Quenvix.exe is not waited for: the dialog ends once it has started.
